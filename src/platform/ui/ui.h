@@ -1,0 +1,242 @@
+#pragma once
+// Windows and controls addressed by name, the way every window of the system
+// is written. Plain C++ over UTF-8 std::string: no Qt type crosses this header.
+//
+// Semantics the windows rely on:
+// - A value set by the program fires the control's change handler exactly as a
+//   user's change does; filling a combo with a preselected item fires none.
+// - A grid's value is its selected lines (1-based) in ascending order; setting
+//   it replaces the selection and scrolls to the first listed line.
+// - Lines, columns, combo and radio positions are 1-based; 0 means none.
+// - Looking up a window or control that does not exist is a fault of the
+//   program: it is logged to "ErrorLog.Htm", shown as "Program Error", and the
+//   program ends.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/text_table.h"
+
+namespace ui {
+
+using Action = std::function<void()>;
+
+enum class WindowKind { Main, Child, Modal };
+enum class Key { Insert, Delete, Enter, Escape };
+enum class Align { Left = 0, Right = 1, Center = 2 };
+
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+};
+
+struct WindowSpec {
+    std::string name;
+    WindowKind kind = WindowKind::Child;
+    std::string title;
+    int col = 0, row = 0, width = 640, height = 480;
+    bool closeBox = true;     // modal edit windows have none
+    bool sizable = true;
+    bool maximizeBox = true;
+    bool minimizeBox = true;
+    std::optional<Rgb> background;
+};
+
+struct MenuItem {
+    std::string caption;  // with '&' before the accelerator; empty = separator
+    Action action;
+};
+struct MenuPopup {
+    std::string caption;
+    std::vector<MenuItem> items;
+};
+
+// ---- windows -------------------------------------------------------------
+
+void defineWindow(const WindowSpec& spec);
+bool windowExists(std::string_view name);
+
+class Win {
+public:
+    explicit Win(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+
+    // Shows the window and runs its start handler; a modal window then runs a
+    // nested loop until it is released, the main window the main loop.
+    void activate() const;
+    // Runs the release handler, closes the window and forgets its controls.
+    void release() const;
+    const Win& center() const;
+    const Win& maximize() const;
+    const Win& title(std::string_view text) const;
+    std::string title() const;
+    int width() const;
+    int height() const;
+
+    const Win& onStart(Action a) const;
+    const Win& onSize(Action a) const;
+    const Win& onRelease(Action a) const;
+    // Replaces the close box's default (release the window).
+    const Win& onCloseBox(Action a) const;
+
+    const Win& menu(std::vector<MenuPopup> popups) const;
+    const Win& statusBar(std::vector<std::string> items) const;
+    const Win& statusItem(int item, std::string_view text) const;
+    std::string statusItem(int item) const;
+
+    // Hot keys of this window, active only while it is the active window.
+    const Win& onKey(Key key, Action a) const;
+    const Win& releaseKey(Key key) const;
+
+private:
+    std::string name_;
+};
+
+// Releases every window (each release handler runs) and ends the process.
+[[noreturn]] void endProgram(int exitCode = 0);
+void releaseAllWindows();
+
+// The Enter key moves the focus to the next control after the control's own action.
+void setEnterMovesFocus(bool on);
+
+// ---- controls ------------------------------------------------------------
+
+class Ctl {
+public:
+    Ctl(std::string window, std::string name) : window_(std::move(window)), name_(std::move(name)) {}
+    const std::string& window() const { return window_; }
+    const std::string& name() const { return name_; }
+    bool exists() const;
+
+    // Geometry in pixels of the window's client area; for controls on a tab page
+    // relative to the page.
+    const Ctl& at(int col, int row, int width, int height) const;
+    const Ctl& move(int col, int row) const;
+    const Ctl& size(int width, int height) const;
+    int col() const;
+    int row() const;
+    int width() const;
+    int height() const;
+    const Ctl& onPage(std::string_view tab, int page) const;
+
+    const Ctl& tooltip(std::string_view text) const;
+    const Ctl& enabled(bool on) const;
+    bool enabled() const;
+    const Ctl& visible(bool on) const;
+    bool visible() const;
+    const Ctl& readOnly(bool on) const;
+    const Ctl& focus() const;
+    const Ctl& font(std::string_view family, int points, bool bold = false) const;
+    const Ctl& align(Align a) const;
+    const Ctl& picture(std::string_view resource) const;
+
+    // Labels, link labels, buttons (caption), text, masked, number and edit
+    // boxes (the text as held), date pickers ("dd.mm.yyyy" or empty).
+    const Ctl& text(std::string_view value) const;
+    std::string text() const;
+
+    // Text boxes.
+    const Ctl& password(bool on) const;
+    const Ctl& maxLength(int characters) const;
+    // Masked and number boxes: "9" a digit, "!" upper case; number masks such
+    // as "999,999.99" or "999".
+    const Ctl& mask(std::string_view m) const;
+    const Ctl& number(double value) const;
+    double number() const;
+
+    // Date pickers: "yyyymmdd", or empty where the window allows an empty date.
+    const Ctl& allowEmptyDate(bool on) const;
+    const Ctl& date(std::string_view yyyymmdd) const;
+    std::string date() const;
+
+    // Combo boxes (1-based position), check boxes (0/1), radio groups, tabs.
+    const Ctl& value(int v) const;
+    int value() const;
+    const Ctl& items(std::vector<std::string> items, int selected = 0) const;
+    const Ctl& addItem(std::string_view item) const;
+    const Ctl& deleteAllItems() const;
+    int itemCount() const;
+    std::string item(int position) const;
+
+    // Grids.
+    const Ctl& headers(std::vector<std::string> captions) const;
+    const Ctl& header(int column, std::string_view caption) const;
+    std::string header(int column) const;
+    const Ctl& widths(std::vector<int> pixels) const;   // 0 hides a column
+    const Ctl& justify(std::vector<int> codes) const;   // 0 left, 1 right, 2 centred
+    const Ctl& multiSelect(bool on) const;
+    const Ctl& allowEdit(bool on) const;
+    const Ctl& rows(TextTable table) const;
+    const TextTable& rows() const;
+    const Ctl& addRow(const std::vector<std::string>& cells) const;
+    const Ctl& deleteRow(int line) const;
+    const Ctl& cell(int line, int column, std::string_view value) const;
+    std::string cell(int line, int column) const;
+    std::vector<int> selection() const;
+    const Ctl& selection(const std::vector<int>& lines) const;
+
+    // Handlers.
+    const Ctl& onChange(Action a) const;
+    const Ctl& onClick(Action a) const;
+    const Ctl& onDblClick(Action a) const;
+    const Ctl& onGotFocus(Action a) const;
+    const Ctl& onLostFocus(Action a) const;
+    const Ctl& onEnter(Action a) const;
+    const Ctl& onHeadClick(std::function<void(int column)> a) const;
+    const Ctl& onCellEdit(std::function<void(int line, int column)> a) const;
+
+private:
+    std::string window_, name_;
+};
+
+Ctl addLabel(std::string window, std::string name);
+Ctl addLink(std::string window, std::string name);  // a label that reacts to clicks
+Ctl addTextBox(std::string window, std::string name);
+Ctl addMaskedBox(std::string window, std::string name, std::string_view mask);
+Ctl addNumberBox(std::string window, std::string name, std::string_view mask);
+Ctl addEditBox(std::string window, std::string name);
+Ctl addComboBox(std::string window, std::string name);
+Ctl addCheckBox(std::string window, std::string name);
+Ctl addRadioGroup(std::string window, std::string name, std::vector<std::string> options);
+Ctl addDatePicker(std::string window, std::string name);
+Ctl addButton(std::string window, std::string name);
+Ctl addGrid(std::string window, std::string name);
+Ctl addTab(std::string window, std::string name, std::vector<std::string> pages);
+Ctl addImage(std::string window, std::string name);
+
+// ---- message boxes, dialogs, waiting -------------------------------------
+
+void msgPlain(std::string_view text);
+void msgInfo(std::string_view text, std::string_view title = "");
+void msgStop(std::string_view text, std::string_view title = "");
+void msgWarning(std::string_view text, std::string_view title = "");
+// Only Yes consents.
+bool msgYesNo(std::string_view text, std::string_view title = "");
+
+struct FileFilter {
+    std::string name;     // "Text files"
+    std::string pattern;  // "*.txt"
+};
+// Leaves the current folder unchanged.
+std::optional<std::string> getFile(std::string_view title, const std::vector<FileFilter>& filters,
+                                   std::string_view folder = "");
+// Asks before an existing file is chosen, adds no extension, and leaves the
+// current folder at the folder saved into.
+std::optional<std::string> putFile(std::string_view title, const std::vector<FileFilter>& filters,
+                                   std::string_view folder = "", std::string_view fileName = "");
+std::optional<std::string> getFolder(std::string_view title, std::string_view folder = "");
+
+// The wait window, shown while the object lives.
+class WaitWindow {
+public:
+    explicit WaitWindow(std::string_view text);
+    ~WaitWindow();
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+};
+
+// A program fault: logged to "ErrorLog.Htm", shown as "Program Error", then the end.
+[[noreturn]] void fatal(std::string_view what);
+
+}  // namespace ui
