@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text/text_table.h"
+#include "shell/carried_values.h"
 
 struct sqlite3;
 
@@ -19,9 +20,11 @@ struct StoredBatch {
 
 // Re-reads the items on grid `lines` (1-based) of `shown`. Refused, naming
 // the first such item, when one is deleted or shown differently now (changed
-// since the list was loaded); refused with an empty text when the query
-// failed (its message is shown).
-StoredBatch storedBatch(sqlite3* db, const ui::TextTable& shown, const std::vector<int>& lines);
+// since the list was loaded), or when a stored value among `carried` (those
+// a file made of the batch carries) does not read; refused with an empty text
+// when the query failed (its message is shown).
+StoredBatch storedBatch(sqlite3* db, const ui::TextTable& shown, const std::vector<int>& lines,
+                        const std::vector<shell::CarriedValue>& carried = {});
 
 // Whether the item on row `row` of `rows` is paid (its payment date is set).
 bool isPaid(const ui::TextTable& rows, std::size_t row);
