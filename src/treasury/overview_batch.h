@@ -11,17 +11,20 @@
 #include "shell/row_changes.h"
 #include "treasury/order_row.h"
 
+struct sqlite3;
+
 namespace treasury {
 
 // The stored orders of the IDs, in the base query's form.
 std::string storedOrdersQuery(const std::vector<std::string>& ids);
 
 // The treasury order row of one stored order (a row of the base query as
-// stored): its texts trimmed, in Latin letters and fitted to their widths;
-// forms 80 and 94 carry the first 13 bytes of their payment reference as tax
-// number, every other form the payer's tax number. `label` names the order in messages.
-TreasuryOrderRow overviewRow(const ui::TextTable& stored, std::size_t row, int sequence,
-                             const std::string& payerTaxNumber, std::string_view label);
+// stored): its texts trimmed, in Latin letters and cut to their widths (the
+// writer pads them); forms 80 and 94 carry the first 13 bytes of their payment
+// reference as tax number, every other form the payer's tax number. Every
+// value but the label is written over `r`, whose room it reuses.
+void overviewRow(const ui::TextTable& stored, std::size_t row, int sequence, const std::string& payerTaxNumber,
+                 TreasuryOrderRow& r);
 
 struct OverviewBatch {
     std::optional<std::string> refusal;  // the message that stops the action; then nothing else
@@ -37,6 +40,13 @@ struct OverviewBatch {
 OverviewBatch overviewBatch(const ui::TextTable& shown, const std::vector<int>& lines, const ui::TextTable& stored,
                             const registers::CurrentPayer& payer, const std::string& submissionDate,
                             const std::string& processingDate);
+// The same batch from the stored orders as the database gives them, taken one
+// at a time, so that they are never held beside the batch. A stored value the
+// file cannot carry refuses it before any other order; orders that could not
+// be read at all refuse it with an empty message (the database layer has said why).
+OverviewBatch storedOverviewBatch(sqlite3* db, const ui::TextTable& shown, const std::vector<int>& lines,
+                                  const registers::CurrentPayer& payer, const std::string& submissionDate,
+                                  const std::string& processingDate);
 
 // The orders set submitted on the date: one update per order, by its ID.
 shell::RowChange submissionChange(const std::vector<std::string>& ids, const std::string& submissionDate);
