@@ -37,6 +37,9 @@ struct ItemEdit {
     RevenueRows revenue;  // revenue types and the sub-revenues of the one shown
     Lookup revenueTypes, subRevenues;  // their combo items at opening
     bool LGRESKANEMAZIROPRIMAC = false;
+    // The gross and net of the last calculation (at opening: the item's own),
+    // which tell whether an amount typed since still asks for one.
+    GrossAndNet lastCalculated;
 };
 
 // The amount boxes, in the order the window creates them.
@@ -88,27 +91,46 @@ std::optional<TaxRates> chosenRates(const ItemEdit& state) {
         .vatLiable = numberAt(state.recipients.rows, ui::Ctl(EDIT, "cbTransakciiPrimaci").value(), 2) == 1};
 }
 
+GrossAndNet amountsShown() { return {amountIn("IznosBruto"), amountIn("IznosNeto")}; }
+
 // Writes a calculation's amounts in its order; a calculation with an amount
-// that does not fit its box empties its boxes instead and says which one.
-void putAmounts(const BoxValues& values) {
+// that does not fit its box empties its boxes instead and refuses, naming that
+// box, with the focus on the amount `from` it was computed from, which is the
+// one to mend. False when it refused.
+bool putAmounts(const BoxValues& values, const std::string& from) {
     for (const BoxFill& fill : boxFills(values)) {
         const ui::Ctl target(EDIT, std::string(fill.box));
         if (fill.value) target.number(static_cast<double>(*fill.value));
         else target.text("");
     }
-    if (const auto tooWide = firstTooWide(values))
-        ui::msgInfo(vocab::CPORIZNOSNESOBIRA + boxLabel(*tooWide), vocab::CPORGRESKA);
+    const auto tooWide = firstTooWide(values);
+    if (tooWide) shell::refuse(EDIT, {vocab::CPORIZNOSNESOBIRA + boxLabel(*tooWide), "txtTransakcii" + from});
+    return !tooWide;
 }
 
-// A box that holds no valid amount gives no calculation; the save names it.
-void CHANGEBRUTO(const ItemEdit& state) {
+// One calculation, from the gross or from the net. A box that holds no valid
+// amount, or no chosen sub-revenue, gives none (the save names them). What it
+// leaves in the gross and net boxes, fitting or emptied, stands as the last
+// calculation. False when it refused a result too wide for its box.
+bool calculate(ItemEdit& state, DueCalculation direction) {
+    const bool fromGross = direction == DueCalculation::GrossToNet;
+    const std::string from = fromGross ? "IznosBruto" : "IznosNeto";
     const auto rates = chosenRates(state);
-    if (rates && box("IznosBruto").numberValid()) putAmounts(grossToNet(amountIn("IznosBruto"), *rates));
+    if (!rates || !box(from).numberValid()) return true;
+    const std::int64_t amount = amountIn(from);
+    const bool fits = putAmounts(fromGross ? grossToNet(amount, *rates) : netToGross(amount, *rates), from);
+    state.lastCalculated = amountsShown();
+    return fits;
 }
 
-void CHANGENETO(const ItemEdit& state) {
-    const auto rates = chosenRates(state);
-    if (rates && box("IznosNeto").numberValid()) putAmounts(netToGross(amountIn("IznosNeto"), *rates));
+bool CHANGEBRUTO(ItemEdit& state) { return calculate(state, DueCalculation::GrossToNet); }
+bool CHANGENETO(ItemEdit& state) { return calculate(state, DueCalculation::NetToGross); }
+
+// The calculation an amount typed since the last one still asks for, run
+// before a save checks the amounts; false when it refused.
+bool calculationSettled(ItemEdit& state) {
+    const DueCalculation due = dueCalculation(state.lastCalculated, amountsShown());
+    return due == DueCalculation::None || calculate(state, due);
 }
 
 void FILTERZIROSMETKIPRIMACI(ItemEdit& state, int recipientPosition) {
@@ -152,10 +174,11 @@ std::optional<shell::Refusal> refusal(const ItemEdit& state, const ItemValues& i
 }
 
 void TRANSAKCIISAVE(const std::shared_ptr<ItemsWindow>& window, const std::shared_ptr<listkit::ListState>& list,
-                    const ItemEdit& state) {
+                    ItemEdit& state) {
     for (const AmountBox& b : AMOUNTBOXES)
         if (!shell::numberBoxReady(EDIT, "txtTransakcii" + std::string(b.name), b.label)) return;
     if (!shell::datesReady(EDIT, {{"txtTransakciiDatumResenieDo", vocab::CVALUELBLDATUMRESENIEDO}})) return;
+    if (!calculationSettled(state)) return;
     const ItemValues item = typedItem(state);
     if (const auto refused = refusal(state, item)) {
         shell::refuse(EDIT, *refused);
@@ -226,9 +249,18 @@ void addControls(const std::shared_ptr<ItemEdit>& state, const StartValues& star
                 .text(CCAPTIONNETOBRUTO)
                 .picture("img24Calc")
                 .tooltip(CTOOLTIPNETOBRUTO)
-                .onClick([state] { CHANGENETO(*state); });
+                .onClick([state] { CHANGENETO(*state); })
+                // Enter calculates only a net typed since the last calculation;
+                // an Enter that passes over the button changes no amount.
+                .onEnter([state] {
+                    if (amountsShown().net != state->lastCalculated.net) CHANGENETO(*state);
+                });
     }
-    box("IznosBruto").onLostFocus([state] { CHANGEBRUTO(*state); });
+    // Leaving the gross calculates only a gross typed since the last calculation,
+    // so that passing through it keeps the amounts as they stand.
+    box("IznosBruto").onLostFocus([state] {
+        if (amountsShown().gross != state->lastCalculated.gross) CHANGEBRUTO(*state);
+    });
     field(ui::addTextBox(EDIT, "txtTransakciiBrojResenieDo"), "lblTransakciiBrojResenieDo", CVALUELBLBROJRESENIEDO,
           420, 200, CTOOLTIPBROJRESENIEDO)
         .text(start.decisionNumber);
@@ -242,6 +274,7 @@ void addControls(const std::shared_ptr<ItemEdit>& state, const StartValues& star
         .text(start.note);
     ui::Ctl(EDIT, "lblTransakciiTipoviKalkulacii").visible(false);
     ui::Ctl(EDIT, "cbTransakciiTipoviKalkulacii").visible(false);
+    s.lastCalculated = amountsShown();
 }
 
 // The opening's lookups in their order; false when one of them refused (its

@@ -331,6 +331,8 @@ TEST_F(Keyboard, EnterRunsTheControlsActionThenMovesOnExceptInGridsAndEditBoxes)
     ui::addTextBox("frmKeys", "txtF");
     // A button whose press refuses what is typed puts the focus on the refused box.
     ui::addButton("frmKeys", "btnG").onClick([] { ui::Ctl("frmKeys", "txtD").focus(); });
+    // A button with an Enter action of its own runs that instead of its press.
+    ui::addButton("frmKeys", "btnH").onClick(log("click btnH")).onEnter(log("enter btnH"));
     auto& w = ui::detail::window("frmKeys");
     const auto press = [&](const char* name) {
         auto& c = ui::detail::control("frmKeys", name);
@@ -348,6 +350,8 @@ TEST_F(Keyboard, EnterRunsTheControlsActionThenMovesOnExceptInGridsAndEditBoxes)
     EXPECT_EQ(press("btnE"), std::make_pair(true, std::string("txtF")));  // a button is pressed, then the focus moves on
     EXPECT_EQ(events, (std::vector<std::string>{"click btnE"}));
     EXPECT_EQ(press("btnG"), std::make_pair(true, std::string("txtD")));  // where the press put it, it stays
+    EXPECT_EQ(press("btnH"), std::make_pair(true, std::string("txtA")));
+    EXPECT_EQ(events, (std::vector<std::string>{"enter btnH"}));
     ui::setEnterMovesFocus(false);
     EXPECT_EQ(press("txtA"), std::make_pair(true, std::string("txtA")));  // its action, and the focus stays
     EXPECT_EQ(events, (std::vector<std::string>{"enter txtA"}));
@@ -441,6 +445,43 @@ TEST_F(Travel, TypingAfterEnterReplacesTheWholeBox) {
         typeText(focused(), cases[i].typed);
         QTest::keyClick(focused(), Qt::Key_Return);
         EXPECT_EQ(boxes[i].text(), cases[i].held);
+    }
+}
+
+// A button pressed by its accelerator goes the way of a click: the box it
+// leaves finishes its work first; a box that refuses to be left keeps the
+// focus and nothing is pressed; an accelerator two buttons share presses none.
+TEST_F(Travel, AnAcceleratorLetsTheBoxLeftFinishBeforeThePress) {
+    struct Case {
+        const char* what;
+        bool leavingRefuses, letterShared;
+        std::vector<std::string> events;
+        const char* focus;  // afterwards
+    } cases[] = {
+        {"a press", false, false, {"left txtGross", "click cmdConfirm"}, "cmdConfirm"},
+        {"the box left refuses", true, false, {"left txtGross"}, "txtGross"},
+        {"two buttons share the letter", false, true, {"left txtGross"}, "cmdConfirm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (ui::windowExists("frmTravel")) ui::Win("frmTravel").release();
+        ui::defineWindow({.name = "frmTravel", .kind = ui::WindowKind::Child, .title = "Travel"});
+        std::vector<std::string> events;
+        ui::addTextBox("frmTravel", "txtGross").at(10, 10, 100, 20).onLostFocus([&events, c] {
+            events.push_back("left txtGross");
+            if (c.leavingRefuses) ui::Ctl("frmTravel", "txtGross").focus();
+        });
+        ui::addButton("frmTravel", "cmdConfirm").at(10, 40, 100, 25).text("&Потврди").onClick([&events] {
+            events.push_back("click cmdConfirm");
+        });
+        ui::addButton("frmTravel", "cmdOther").at(10, 70, 100, 25).text(c.letterShared ? "&Печати" : "&Откажи")
+            .onClick([&events] { events.push_back("click cmdOther"); });
+        show();
+        focusOn("txtGross");
+        QTest::sendKeyEvent(QTest::Click, focused(), static_cast<Qt::Key>(QChar(u'П').unicode()), QString(u'п'),
+                            Qt::AltModifier);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(focusName(), c.focus);
     }
 }
 

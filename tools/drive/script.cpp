@@ -53,6 +53,16 @@ void target(Line& l, std::string_view w, bool needControl) {
 
 }  // namespace
 
+bool isAccelerator(std::string_view key) {
+    constexpr std::string_view alt = "Alt+";
+    if (key.substr(0, alt.size()) != alt || key.size() == alt.size()) return false;
+    // One character after it, in UTF-8: a lead byte and its continuation bytes.
+    const std::string_view letter = key.substr(alt.size());
+    for (std::size_t i = 1; i < letter.size(); ++i)
+        if ((static_cast<unsigned char>(letter[i]) & 0xC0) != 0x80) return false;
+    return true;
+}
+
 Line parse(const std::string& text, int lineNumber) {
     static const std::map<std::string_view, Verb> verbs = {
         {"menu", Verb::Menu},     {"click", Verb::Click},       {"set", Verb::Set},
@@ -98,8 +108,8 @@ Line parse(const std::string& text, int lineNumber) {
             target(l, word(rest), false);
             l.value = std::string(word(rest));
             if (l.value != "Insert" && l.value != "Delete" && l.value != "Enter" && l.value != "Escape" &&
-                l.value != "Backspace")
-                throw Unreadable("key Insert, Delete, Backspace, Enter or Escape expected: " + text);
+                l.value != "Backspace" && l.value != "Space" && !isAccelerator(l.value))
+                throw Unreadable("key Insert, Delete, Backspace, Space, Enter, Escape or Alt+letter expected: " + text);
             break;
         case Verb::Close:
             target(l, word(rest), false);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace drive {
 
@@ -39,5 +40,8 @@ private:
 };
 
 Line parse(const std::string& text, int number);
+
+// A key line's "Alt+" and one character: the accelerator of a button's caption.
+bool isAccelerator(std::string_view key);
 
 }  // namespace drive

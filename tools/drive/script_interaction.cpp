@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 #include <optional>
 
@@ -92,6 +93,25 @@ void pressKey(const ud::Control& c, Qt::Key key, const QString& text = {}) {
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &release);
+}
+
+// The one button of the window whose caption's accelerator is "Alt+" and the
+// letter, found as Qt finds it; it must be visible and enabled, as for a click.
+ud::Control& acceleratedButton(ud::Window& w, const std::string& key) {
+    const QString letter = QString::fromStdString(key.substr(4)).toUpper();
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(letter.at(0).unicode())));
+    ud::Control* found = nullptr;
+    for (const auto& c : w.controls) {
+        if (c->kind() != ud::Kind::Button) continue;
+        if (QKeySequence::mnemonic(QString::fromStdString(c->text())) != wanted) continue;
+        if (found) throw Failed("window " + w.name() + " has more than one button with the accelerator " + key);
+        found = c.get();
+    }
+    if (!found) throw Failed("window " + w.name() + " has no button with the accelerator " + key);
+    Line named;
+    named.window = w.name();
+    named.control = found->name();
+    return usable(named);
 }
 
 // The control that has the focus, where typing goes.
@@ -219,6 +239,15 @@ void ScriptInteraction::run(const Line& l) {
             }
             case Verb::Key: {
                 ud::Window& w = reachable(l.window);
+                if (isAccelerator(l.value)) {
+                    ud::pressByAccelerator(acceleratedButton(w, l.value));
+                    return;
+                }
+                // Space acts in the control that has the focus: it presses a button, types a blank in a box.
+                if (l.value == "Space") {
+                    if (w.focus) pressKey(*w.focus, Qt::Key_Space, " ");
+                    return;
+                }
                 const auto key = hotKeyOf(l.value);
                 if (auto it = key ? w.keys.find(*key) : w.keys.end(); it != w.keys.end()) {
                     ud::invoke(it->second);

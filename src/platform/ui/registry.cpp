@@ -180,9 +180,10 @@ bool enterMovesFocus() { return enterMoves; }
 
 bool pressEnter(Control& c) {
     if (c.kind() == Kind::Grid || c.kind() == Kind::Edit) return false;
-    // A button's own Enter action is its press, as on every desktop.
+    // A button's own Enter action is its press, as on every desktop, unless
+    // the window gives it another (one that may only pass over it).
     const bool button = c.kind() == Kind::Button;
-    const Action action = button ? c.on.click : c.on.enter;
+    const Action action = button && !c.on.enter ? c.on.click : c.on.enter;
     const std::string window = c.window().name(), name = c.name();  // the action may release the window
     detail::invoke(action);
     if (!enterMoves) return button || static_cast<bool>(action);
@@ -191,6 +192,19 @@ bool pressEnter(Control& c) {
     Window* w = findWindow(window);
     if (w && w->focus && w->focus == w->find(name)) focusNext(*w);
     return true;
+}
+
+void pressByAccelerator(Control& button) {
+    Window& w = button.window();
+    const std::string window = w.name(), name = button.name();
+    moveFocus(w, &button);
+    // The handler of the control left may have released the window, moved the
+    // focus (a refusal) or changed the button.
+    Control* still = findControl(window, name);
+    if (!still || still->window().focus != still || !still->enabled() || !still->visible()) return;
+    still->window().widget->setAttribute(Qt::WA_KeyboardFocusChange);
+    still->widget()->setFocus(Qt::ShortcutFocusReason);
+    if ((still = findControl(window, name))) detail::invoke(still->on.click);
 }
 
 void pressCloseBox(Window& w) {

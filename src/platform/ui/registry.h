@@ -127,10 +127,17 @@ void invoke(const Action& a);
 bool enterMovesFocus();
 
 // The Enter key on the control that has the focus: its own Enter action (a
-// button's is its press), then the focus moves on when the program asks for
-// that and the action left it on the control. Grids and edit boxes keep the
-// key for themselves. False when the key is left to the control.
+// button's is its press unless the window gave it one of its own), then the
+// focus moves on when the program asks for that and the action left it on the
+// control. Grids and edit boxes keep the key for themselves. False when the
+// key is left to the control.
 bool pressEnter(Control& c);
+
+// A button pressed by its caption's accelerator (Alt and its letter) goes the
+// way of a click: the focus comes to it first, so that the control it leaves
+// finishes its work (its lost-focus handler), and the button is pressed when
+// the focus is still there afterwards.
+void pressByAccelerator(Control& button);
 
 // The window's close box: its own action, else the window is released.
 void pressCloseBox(Window& w);
