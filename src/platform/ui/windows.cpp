@@ -292,6 +292,11 @@ const Win& Win::center() const {
     return *this;
 }
 
+const Win& Win::minimumSize(int width, int height) const {
+    detail::window(name_).widget->setMinimumSize(std::max(width - frameWidth, 1), std::max(height - frameHeight, 1));
+    return *this;
+}
+
 const Win& Win::maximize() const {
     detail::Window& w = detail::window(name_);
     // A window without a sizing border still fills the screen when the program maximizes it.
