@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "listkit/row_fit.h"
 #include "listkit/search.h"
 #include "shell/vocabulary.h"
 
@@ -29,7 +28,9 @@ std::vector<Place> searchStripPlaces(int width, int down) {
             {"Last", first + 63, buttons}, {"tbSearch", box, boxRow},         {"View", box + searchBoxWidth + 5, buttons}};
 }
 
-int stripWidthNeeded(int end) { return end + ROWGAP - searchStripPlaces(0).front().col; }
+// The strip's first button may follow the controls at once, as the payments
+// report lays them out.
+int stripWidthNeeded(int end) { return end - searchStripPlaces(0).front().col; }
 
 void _ADDSEARCH(std::shared_ptr<ListState> s, ui::Action insertAction, ui::Action deleteAction) {
     struct Button {

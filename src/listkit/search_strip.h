@@ -21,8 +21,8 @@ struct Place {
 // order they are created: Next, Previous, First, Last, tbSearch, View; `down`
 // pixels lower than the top row when the row above the grid leaves no room.
 std::vector<Place> searchStripPlaces(int width, int down = 0);
-// The least width of a window whose search strip stays apart from the
-// controls beside it that end at column `end`.
+// The least width of a window whose search strip does not reach the controls
+// beside it that end at column `end`.
 int stripWidthNeeded(int end);
 
 // _ADDSEARCH: the strip, bound to the list; the two actions are the window's
