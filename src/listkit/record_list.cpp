@@ -1,6 +1,9 @@
 #include "listkit/record_list.h"
 
+#include <algorithm>
+
 #include "listkit/edit_checks.h"
+#include "listkit/row_fit.h"
 #include "listkit/search_strip.h"
 #include "listkit/sort.h"
 #include "listkit/toolbar.h"
@@ -14,14 +17,23 @@ namespace listkit {
 
 namespace {
 
+// The three buttons as they are laid out in a window wide enough.
+std::vector<Span> buttonRow(const RecordListSpec& definition) {
+    std::vector<Span> row;
+    for (std::size_t i = 0; i < 3 && i < definition.buttonColumns.size(); ++i)
+        row.push_back({definition.buttonColumns[i], definition.buttons[i].width});
+    return row;
+}
+
 void layout(const RecordListSpec& definition, const ListState& s) {
     const ui::Win w(definition.window);
     const int width = w.width(), height = w.height();
     ui::Ctl(definition.window, definition.grid).at(0, 40, width - 10, height - 140);
     const char* buttons[] = {"btnDodaj", "btnIzmeni", "btnIzbrisi"};
-    for (std::size_t i = 0; i < 3 && i < definition.buttonColumns.size(); ++i)
+    const std::vector<int> cols = fitRow(buttonRow(definition), toolbarSlot(0, width, height).col);
+    for (std::size_t i = 0; i < cols.size(); ++i)
         ui::Ctl(definition.window, buttons[i])
-            .at(definition.buttonColumns[i], height - definition.buttonsFromBottom, definition.buttons[i].width,
+            .at(cols[i], height - definition.buttonsFromBottom, definition.buttons[i].width,
                 definition.buttons[i].height);
     if (definition.layoutMore) definition.layoutMore(s);
     _RESIZEGRIDTOOLBAR(s);
@@ -82,6 +94,8 @@ void openRecordList(const RecordListSpec& definition) {
     _ADDGRIDTOOLBAR(list);
     _ADDSEARCH(list, insert, erase);
     ui::Win(definition.window)
+        .minimumSize(std::max(listWidthNeeded(buttonRow(definition)), stripWidthNeeded(definition.aboveGridEnd)),
+                     MINLISTHEIGHT)
         .onStart([list] { reload(list); })
         .onSize([list] { list->layout(*list); })
         .center()

@@ -58,6 +58,9 @@ struct RecordListSpec {
     std::function<std::string()> query;
     // Turns a loaded row into grid values where a window shows 0/1 as ticks.
     std::function<void(ui::TextTable&)> shape;
+    // Where the controls of the row above the grid end, which the search
+    // strip must not reach: the window is never made narrower.
+    int aboveGridEnd = 0;
     // After the standard layout, for windows with controls of their own.
     std::function<void(const ListState&)> layoutMore;
 };

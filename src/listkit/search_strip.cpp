@@ -18,14 +18,19 @@ void move(const ListState& s, Move m) {
 
 }  // namespace
 
-std::vector<Place> searchStripPlaces(int width) {
+std::vector<Place> searchStripPlaces(int width, int down) {
     // The box stands 153 pixels from the right edge; the four buttons start 20
     // pixels further left, every 21 pixels, and the picture follows the box.
     const int box = width - (searchBoxWidth + 3 * buttonSize + 5);
     const int first = box - (4 * buttonSize + 3 * 5 + 20);
-    return {{"Next", first, 12},      {"Previous", first + 21, 12}, {"First", first + 42, 12},
-            {"Last", first + 63, 12}, {"tbSearch", box, 10},        {"View", box + searchBoxWidth + 5, 12}};
+    const int buttons = down + 12, boxRow = down + 10;
+    return {{"Next", first, buttons},      {"Previous", first + 21, buttons}, {"First", first + 42, buttons},
+            {"Last", first + 63, buttons}, {"tbSearch", box, boxRow},         {"View", box + searchBoxWidth + 5, buttons}};
 }
+
+// The strip's first button may follow the controls at once, as the payments
+// report lays them out.
+int stripWidthNeeded(int end) { return end - searchStripPlaces(0).front().col; }
 
 void _ADDSEARCH(std::shared_ptr<ListState> s, ui::Action insertAction, ui::Action deleteAction) {
     struct Button {
@@ -54,8 +59,8 @@ void _ADDSEARCH(std::shared_ptr<ListState> s, ui::Action insertAction, ui::Actio
     ui::addButton(s->window, "View").at(places[5].col, places[5].row, buttonSize, buttonSize).picture("img16View");
 }
 
-void _RESIZESEARCH(const ListState& s) {
-    for (const Place& p : searchStripPlaces(s.win().width())) ui::Ctl(s.window, p.control).move(p.col, p.row);
+void _RESIZESEARCH(const ListState& s, int down) {
+    for (const Place& p : searchStripPlaces(s.win().width(), down)) ui::Ctl(s.window, p.control).move(p.col, p.row);
 }
 
 void MA_SEARCH(const ListState& s, std::string_view text) {

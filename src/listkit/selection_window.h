@@ -34,6 +34,10 @@ struct SelectionWindowSpec {
     std::optional<ConfirmButton> confirm;
     // Places the window's own controls; runs in every layout.
     std::function<void(const ListState&)> layoutMore;
+    // Where the window's controls of the row above the grid end: the search
+    // strip stands beside them where there is room, else on the grid's top
+    // row (the grid below it), and the window is never made narrower.
+    int aboveGridEnd = 0;
 };
 
 // Defines the window (1150 x 550, a sizable child of the main window) with the

@@ -20,6 +20,8 @@ Slot toolbarSlot(int slot, int width, int height) {
     return {width - 131 + 29 * slot, height - 95};
 }
 
+int listWidthNeeded(const std::vector<Span>& row) { return rowNeed(row) - toolbarSlot(0, 0, 0).col; }
+
 void _ADDGRIDTOOLBAR(std::shared_ptr<ListState> s) {
     struct Button {
         const char* picture;

@@ -3,6 +3,7 @@
 // that hand the grid to the exports and the grid report. The Pdf button is
 // created hidden and nothing shows it.
 #include "listkit/list_state.h"
+#include "listkit/row_fit.h"
 
 namespace listkit {
 
@@ -11,6 +12,11 @@ struct Slot {
 };
 // Where toolbar slot 0..3 stands in a window of the size given.
 Slot toolbarSlot(int slot, int width, int height);
+// The least width of a window whose bottom row (controls laid out as `row`)
+// keeps apart from the toolbar, the row packed as closely as it may.
+int listWidthNeeded(const std::vector<Span>& row);
+// The least height of a list window: its grid keeps some rows.
+inline constexpr int MINLISTHEIGHT = 300;
 
 // _ADDGRIDTOOLBAR: the buttons Pdf (hidden), Csv, Excel and Print.
 void _ADDGRIDTOOLBAR(std::shared_ptr<ListState> s);

@@ -28,6 +28,7 @@ std::shared_ptr<listkit::ListState> defineItemSelectionWindow(const ItemSelectio
         .totals = [](const listkit::ListState& s) { showItemTotals(s, s.gridCtl().selection()); },
         .confirm = definition.confirm,
         .layoutMore = definition.layoutMore,
+        .aboveGridEnd = definition.aboveGridEnd,
     });
 }
 

@@ -24,6 +24,8 @@ struct ItemSelectionSpec {
     std::optional<listkit::ConfirmButton> confirm;
     // Places the window's own controls; runs in every layout.
     std::function<void(const listkit::ListState&)> layoutMore;
+    // Where the controls of the row above the grid end (listkit::SelectionWindowSpec).
+    int aboveGridEnd = 0;
 };
 
 // Defines the window (listkit::defineSelectionWindow); the caller sets its

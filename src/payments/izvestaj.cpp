@@ -191,6 +191,7 @@ void IZVESTAJ() {
         .controls = [r](const auto&) { addControls(r); },
         .filter = [r] { IZVESTAJFILTER(r); },
         .layoutMore = [](const listkit::ListState&) { layoutTop(); },
+        .aboveGridEnd = 717 + 180,  // the third action button
     });
     ui::Win(WINDOW).onStart([r] { IZVESTAJGETDATA(*r, {.payerId = r->MISPLAKJACIID}); }).center().activate();
 }

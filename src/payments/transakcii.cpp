@@ -21,6 +21,9 @@ namespace payments {
 
 namespace {
 
+// The payer combo above the grid, which the search strip keeps clear of.
+constexpr int PAYERCOMBOCOL = 110, PAYERCOMBOWIDTH = 300;
+
 const std::string LIST = "frmTransakcii";
 
 // The payers of the combo; none keeps the window from opening.
@@ -42,7 +45,7 @@ void addPayerCombo(const std::shared_ptr<ItemsWindow>& w, const std::shared_ptr<
     std::vector<std::string> items;
     const int first = shell::NAPUNINIZIZAKOMBO(items, w->payers, "", true);
     ui::addComboBox(LIST, "cbTransakciiIsplakjaci")
-        .at(110, 10, 300, 20)
+        .at(PAYERCOMBOCOL, 10, PAYERCOMBOWIDTH, 20)
         .tooltip(vocab::CTOOLTIPISPLAKJACI)
         .items(items, first)
         .onChange([w, list] {
@@ -75,7 +78,8 @@ void TRANSAKCII() {
                                            bool isNew) { TransakciiChange(w, list, isNew); },
                              .remove = TransakciiDelete,
                              .query = [w] { return itemListQuery(w->MISPLAKJACIID); },
-                             .shape = [](ui::TextTable& rows) { rows = shownItemRows(std::move(rows)); }});
+                             .shape = [](ui::TextTable& rows) { rows = shownItemRows(std::move(rows)); },
+                             .aboveGridEnd = PAYERCOMBOCOL + PAYERCOMBOWIDTH});
 }
 
 void TRANSAKCIIGETDATA(ItemsWindow& w, const std::shared_ptr<listkit::ListState>& list, const std::string& payerId) {

@@ -182,6 +182,7 @@ void VPREGLED() {
         .filter = [o] { VPREGLEDFILTER(o); },
         .confirm = listkit::ConfirmButton{CCAPTIONEKSPORT, "img24XML", CTOOLTIPEKSPORTXML, [o] { GENERIRAJXML(*o); }},
         .layoutMore = [](const listkit::ListState&) { layoutTop(); },
+        .aboveGridEnd = 500 + 140,  // the account combo
     });
     ui::Win(WINDOW).onStart([o] { loadChosen(*o); }).center().activate();
 }

@@ -151,7 +151,8 @@ void IZVESTAJTREZOR() {
                           },
                       .filter = [r] { IZVESTAJTREZORFILTER(r); },
                       .layoutMore =
-                          [](const listkit::ListState&) { ui::Ctl(WINDOW, "btnConfirm").at(600, 20, 250, 50); }},
+                          [](const listkit::ListState&) { ui::Ctl(WINDOW, "btnConfirm").at(600, 20, 250, 50); },
+                      .aboveGridEnd = 600 + 250},
             .payer = PAYER,
             .load = [r](const std::string& payerId) { IZVESTAJTREZORGETDATA(*r, payerId, {}); }});
 }

@@ -20,6 +20,9 @@ namespace treasury {
 
 namespace {
 
+// The payer combo above the grid, which the search strip keeps clear of.
+constexpr int PAYERCOMBOCOL = 110, PAYERCOMBOWIDTH = 300;
+
 const std::string LIST = "frmNalozi";
 
 // The form's kind and payers; false (the user told why) when the form is
@@ -50,7 +53,7 @@ void addPayerCombo(const std::shared_ptr<OrderWindow>& orders) {
     std::vector<std::string> items;
     shell::NAPUNINIZIZAKOMBO(items, orders->payers, "", true);
     ui::addComboBox(LIST, "cbNaloziIsplakjaci")
-        .at(110, 10, 300, 20)
+        .at(PAYERCOMBOCOL, 10, PAYERCOMBOWIDTH, 20)
         .items(items, 1)
         .tooltip(CTOOLTIPISPLAKJACI)
         .onChange([orders] {
@@ -87,7 +90,8 @@ void NALOZI(const std::string& formCode) {
                                      listkit::deleteRecords(list, "Nalozi", {});
                                  },
                              .query = [orders] { return orderListQuery(orders->COBRAZEC, orders->MISPLAKJACIID); },
-                             .shape = [](ui::TextTable& rows) { shapeOrderRows(rows); }});
+                             .shape = [](ui::TextTable& rows) { shapeOrderRows(rows); },
+                             .aboveGridEnd = PAYERCOMBOCOL + PAYERCOMBOWIDTH});
 }
 
 void NALOZIGETDATA(OrderWindow& orders, const std::string& payerId) {

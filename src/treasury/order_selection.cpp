@@ -1,5 +1,7 @@
 #include "treasury/order_selection.h"
 
+#include <algorithm>
+
 #include "platform/ui/ui.h"
 #include "registers/code_table_sql.h"
 #include "registers/isplakjaci_sql.h"
@@ -63,6 +65,7 @@ void openOrderSelectionWindow(const std::shared_ptr<registers::PayerSelection>& 
         layoutPayerCombo(window, payer);
         if (own) own(s);
     };
+    frame.aboveGridEnd = std::max(frame.aboveGridEnd, 250 + 300);  // the payer combo
     state->list = listkit::defineSelectionWindow(frame);
     ui::Win(frame.window).onStart([state, load = definition.load] { load(state->MISPLAKJACIID); }).center().activate();
 }

@@ -79,7 +79,11 @@ TEST_F(RecordList, ControlsAboveTheGridAndLargerButtons) {
     EXPECT_LT(position("cbZapisiOd"), position("grdZapisi"));
     const ui::Ctl add("frmZapisi", "btnDodaj"), remove("frmZapisi", "btnIzbrisi");
     EXPECT_EQ(std::make_pair(add.width(), add.height()), std::make_pair(115, 35));
-    EXPECT_EQ(std::make_pair(remove.col(), remove.width()), std::make_pair(780, 105));
+    // The tests' screen is 800 pixels wide: the 1330-pixel window takes that
+    // width, and the delete button (at 780 in a wide window) ends before the toolbar.
+    EXPECT_EQ(ui::Win("frmZapisi").width(), 800);
+    EXPECT_EQ(std::make_pair(remove.col(), remove.width()), std::make_pair(800 - 131 - 5 - 105, 105));
+    EXPECT_EQ(ui::Ctl("frmZapisi", "Pdf").col(), 800 - 131);
     EXPECT_EQ(ui::Ctl("frmZapisi", "grdZapisi").itemCount(), 3);
     ui::Ctl("frmZapisi", "cbZapisiOd").value(2);  // the combo's handler reloads the list
     EXPECT_EQ(ui::Ctl("frmZapisi", "grdZapisi").itemCount(), 1);

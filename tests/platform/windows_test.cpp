@@ -49,4 +49,33 @@ TEST_F(Windows, TheEntryOfAnOpenWindowBringsItToTheFront) {
     EXPECT_FALSE(ui::bringToFront("frmClosedT"));
 }
 
+// Every modal window stands on the window it was opened from, so the desktop
+// keeps the chain in its opening order above the lists; a message box stands
+// on the modal window opened last.
+TEST_F(Windows, ModalWindowsStandOnTheWindowTheyWereOpenedFrom) {
+    open("frmListT");
+    frame("frmListT")->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame("frmListT")));
+    open("frmEditT", ui::WindowKind::Modal);
+    open("frmAccountT", ui::WindowKind::Modal);
+    EXPECT_EQ(frame("frmEditT")->windowHandle()->transientParent(), frame("frmListT")->windowHandle());
+    EXPECT_EQ(frame("frmAccountT")->windowHandle()->transientParent(), frame("frmEditT")->windowHandle());
+    EXPECT_EQ(ui::detail::dialogOwner(), frame("frmAccountT"));
+    ui::Win("frmAccountT").release();
+    EXPECT_EQ(ui::detail::dialogOwner(), frame("frmEditT"));
+}
+
+// A modal window minimized by itself comes back at once; minimized with the
+// main window it stays so until the main window comes back.
+TEST_F(Windows, AModalWindowIsNeverLeftMinimizedBehindTheProgram) {
+    open("frmListT");
+    open("frmEditT", ui::WindowKind::Modal);
+    frame("frmEditT")->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !frame("frmEditT")->isMinimized(); }));
+    frame("frmMainT")->showMinimized();
+    frame("frmEditT")->showMinimized();
+    QTest::qWait(20);
+    EXPECT_TRUE(frame("frmEditT")->isMinimized());
+}
+
 }  // namespace

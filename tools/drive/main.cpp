@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "platform/desktop/desktop.h"
 #include "platform/ui/application.h"
@@ -63,8 +65,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    ui::Application application(argc, argv, true);
     drive::Script script(*in);
+    std::optional<std::pair<int, int>> screen;
+    try {
+        screen = script.leadingScreen();
+    } catch (const drive::Unreadable& u) {
+        std::cerr << "kasavel-drive: " << u.what() << "\n";
+        finish(2);
+    }
+    // Without a screen line, a screen larger than every window of the program.
+    const auto [screenWidth, screenHeight] = screen.value_or(std::pair{1600, 1000});
+    ui::Application application(argc, argv, screenWidth, screenHeight);
     drive::ScriptInteraction interaction(script, std::cout);
     ui::setInteraction(&interaction);
     try {

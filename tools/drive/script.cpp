@@ -71,7 +71,8 @@ Line parse(const std::string& text, int lineNumber) {
         {"header", Verb::Header}, {"cell", Verb::Cell},         {"key", Verb::Key},
         {"close", Verb::Close},   {"savefile", Verb::SaveFile}, {"openfile", Verb::OpenFile},
         {"folder", Verb::Folder}, {"cancel", Verb::Cancel},     {"show", Verb::Show},
-        {"expect", Verb::Expect}, {"answer", Verb::AnswerYes},
+        {"expect", Verb::Expect}, {"answer", Verb::AnswerYes},   {"place", Verb::Place},
+        {"screen", Verb::Screen},
     };
     Line l;
     l.number = lineNumber;
@@ -129,6 +130,19 @@ Line parse(const std::string& text, int lineNumber) {
         case Verb::Show:
             target(l, word(rest), false);
             break;
+        case Verb::Place:
+            target(l, word(rest), false);
+            if (!rest.empty()) throw Unreadable("extra text: " + text);
+            break;
+        case Verb::Screen: {
+            const std::string_view size = word(rest);
+            const std::size_t x = size.find('x');
+            if (x == std::string_view::npos || !rest.empty()) throw Unreadable("screen WIDTHxHEIGHT expected: " + text);
+            l.line = number(size.substr(0, x), text);
+            l.column = number(size.substr(x + 1), text);
+            if (l.line == 0 || l.column == 0) throw Unreadable("a screen of some size expected: " + text);
+            break;
+        }
         case Verb::Expect:
             target(l, word(rest), false);
             l.value = std::string(rest);
@@ -139,7 +153,17 @@ Line parse(const std::string& text, int lineNumber) {
     return l;
 }
 
-std::optional<Line> Script::next() {
+std::optional<Line> Script::next() { return ahead_ ? std::exchange(ahead_, std::nullopt) : read(); }
+
+std::optional<std::pair<int, int>> Script::leadingScreen() {
+    ahead_ = read();
+    if (!ahead_ || ahead_->verb != Verb::Screen) return std::nullopt;
+    const std::pair<int, int> size{ahead_->line, ahead_->column};
+    ahead_.reset();
+    return size;
+}
+
+std::optional<Line> Script::read() {
     std::string text;
     while (std::getline(in_, text)) {
         ++number_;

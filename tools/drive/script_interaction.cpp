@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QWidget>
 #include <optional>
 
@@ -48,6 +49,24 @@ ud::Control& usable(const Line& l) {
 // `set`, `click`, `dblclick` and `cell` move the focus first, as a user's hand does.
 void focusOn(ud::Control& c) {
     if (c.focusable()) ud::moveFocus(c.window(), &c);
+}
+
+// `place`: where a window stands on the screen with its outer size, or where a
+// control stands in its window.
+std::string placed(const Line& l) {
+    ud::Window* w = ud::findWindow(l.window);
+    if (!w) throw Failed("window " + l.window + " is not defined");
+    const auto where = [](int col, int row, int width, int height) {
+        return " at " + std::to_string(col) + "," + std::to_string(row) + " size " + std::to_string(width) + "x" +
+               std::to_string(height);
+    };
+    if (l.control.empty()) {
+        const ui::Win win(l.window);
+        return l.window + where(w->widget->x(), w->widget->y(), win.width(), win.height());
+    }
+    if (!w->find(l.control)) throw Failed("window " + l.window + " has no control " + l.control);
+    const ui::Ctl c(l.window, l.control);
+    return l.window + "." + l.control + where(c.col(), c.row(), c.width(), c.height());
 }
 
 std::string shown(const Line& l) {
@@ -273,6 +292,11 @@ void ScriptInteraction::run(const Line& l) {
             case Verb::Show:
                 out_ << shown(l) << "\n";
                 return;
+            case Verb::Place:
+                out_ << placed(l) << "\n";
+                return;
+            case Verb::Screen:
+                throw Failed("a screen line stands first in the script, before the program starts");
             case Verb::Expect: {
                 const std::string actual = shown(l);
                 const std::string first = actual.substr(0, actual.find('\n'));

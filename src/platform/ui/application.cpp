@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTemporaryFile>
 #include <clocale>
 
 #include "platform/ui/toolkit_words.h"
@@ -15,6 +16,25 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv, bool offscreen) {
     if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    start(argc, argv);
+}
+
+Application::Application(int& argc, char** argv, int screenWidth, int screenHeight) {
+    // The offscreen platform reads its screens from a file named after the
+    // platform's name; it is read as the application starts.
+    QTemporaryFile screens;
+    if (screens.open()) {
+        screens.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                          .arg(screenWidth)
+                          .arg(screenHeight)
+                          .toUtf8());
+        screens.flush();
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toUtf8());
+    start(argc, argv);
+}
+
+void Application::start(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
     impl_ = std::make_unique<Impl>(argc, argv);
     // Qt takes the user's locale for the C library too; numbers read and written

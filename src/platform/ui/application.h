@@ -9,11 +9,14 @@ class Application {
 public:
     // `offscreen`: no display, for the scenario driver and tests.
     Application(int& argc, char** argv, bool offscreen = false);
+    // Offscreen, on one screen of the size given.
+    Application(int& argc, char** argv, int screenWidth, int screenHeight);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
 private:
+    void start(int& argc, char** argv);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -68,18 +68,18 @@ public:
                         : kind == MsgKind::Warning ? QMessageBox::Warning
                         : kind == MsgKind::Info    ? QMessageBox::Information
                                                    : QMessageBox::NoIcon,
-                        q(title), q(text), QMessageBox::Ok, QApplication::activeWindow());
+                        q(title), q(text), QMessageBox::Ok, detail::dialogOwner());
         box.exec();
     }
     bool question(std::string_view title, std::string_view text) override {
-        return QMessageBox::question(QApplication::activeWindow(), q(title), q(text),
+        return QMessageBox::question(detail::dialogOwner(), q(title), q(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     }
     std::optional<std::string> dialog(const DialogRequest& r) override {
         QString filter;
         for (const auto& f : r.filters) filter += (filter.isEmpty() ? "" : ";;") + q(f.name) + " (" + q(f.pattern) + ")";
         QString path;
-        QWidget* parent = QApplication::activeWindow();
+        QWidget* parent = detail::dialogOwner();
         const QString start = r.fileName.empty() ? q(r.folder) : QDir(q(r.folder)).filePath(q(r.fileName));
         switch (r.kind) {
             case DialogKind::Open: path = QFileDialog::getOpenFileName(parent, q(r.title), start, filter); break;
@@ -90,7 +90,7 @@ public:
         return path.toStdString();
     }
     void waitShown(std::string_view text) override {
-        wait_ = new QProgressDialog(q(text), QString(), 0, 0, QApplication::activeWindow());
+        wait_ = new QProgressDialog(q(text), QString(), 0, 0, detail::dialogOwner());
         wait_->setWindowModality(Qt::ApplicationModal);
         wait_->setMinimumDuration(0);
         wait_->show();

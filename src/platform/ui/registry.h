@@ -105,6 +105,9 @@ Control& control(std::string_view window, std::string_view name);
 Control* findControl(std::string_view window, std::string_view name);
 std::vector<Window*> windows();  // in definition order
 Window* activeWindow();          // the window the user works in: the newest shown
+// The window a message box or a file dialog stands on: the modal window opened
+// last, else the active window; the box then stays in front of it.
+QWidget* dialogOwner();
 void addWindow(std::unique_ptr<Window> w);
 // Takes the window out of the registry; Qt deletes its widgets later.
 void removeWindow(std::string_view name);

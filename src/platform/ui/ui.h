@@ -99,6 +99,8 @@ public:
     // Runs the release handler, closes the window and forgets its controls.
     void release() const;
     const Win& center() const;
+    // The least outer size a user can size the window to.
+    const Win& minimumSize(int width, int height) const;
     const Win& maximize() const;
     const Win& title(std::string_view text) const;
     std::string title() const;

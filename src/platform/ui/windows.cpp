@@ -8,12 +8,15 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/ui/interaction.h"
 #include "platform/ui/registry.h"
+#include "platform/ui/screen_fit.h"
 
 namespace ui {
 
@@ -27,18 +30,41 @@ std::vector<std::string>& activationOrder() {
     return names;
 }
 
-void keepOwnedInFront() {
+bool isModalWindow(const detail::Window& w) { return w.definition.kind == WindowKind::Modal; }
+
+bool mainMinimized() {
+    for (detail::Window* w : detail::windows())
+        if (w->definition.kind == WindowKind::Main) return w->widget->isMinimized();
+    return false;
+}
+
+void restore(QWidget* widget) {
+    if (widget->isMinimized()) widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+}
+
+// The owned windows that are not minimized go in front as they last stood,
+// and every open modal window above them in the order they were opened (the
+// registry's order): a modal window opened from another stays in front of it.
+// A minimized modal window comes back, since nothing behind it takes input.
+void keepInOrder() {
     for (const std::string& name : activationOrder())
         if (detail::Window* w = detail::findWindow(name); w && w->shown && !w->widget->isMinimized())
             w->widget->raise();
+    detail::Window* top = nullptr;
+    for (detail::Window* w : detail::windows())
+        if (isModalWindow(*w) && w->shown) {
+            restore(w->widget);
+            w->widget->raise();
+            top = w;
+        }
+    if (top && !top->widget->isActiveWindow()) top->widget->activateWindow();
 }
 
 // The owned windows are ordinary windows, so that one of them is minimized
 // alone (desktops minimize a dialog-type window together with its owner, the
-// main window and its menu with it). The main window, when it comes in front,
-// puts those not minimized back in front of it, as they last stood; so does a
-// modal window, which then stays in front of them (a click on the main window
-// behind it gives the focus back to it).
+// main window and its menu with it). Whichever of the program's windows comes
+// in front, the windows are put back in order: the main window under the
+// owned ones, the modal ones above all.
 void becameActive(const std::string& name) {
     detail::Window* w = detail::findWindow(name);
     if (!w) return;
@@ -46,10 +72,18 @@ void becameActive(const std::string& name) {
         auto& order = activationOrder();
         order.erase(std::remove(order.begin(), order.end(), name), order.end());
         order.push_back(name);
-        return;
     }
-    keepOwnedInFront();
-    if (w->definition.kind == WindowKind::Modal) w->widget->raise();
+    keepInOrder();
+}
+
+// A modal window is never out of reach: minimized by itself it comes back at
+// once (the desktop offers it a minimize box all the same); minimized with the
+// main window, it comes back with it.
+void minimizedAlone(const std::string& name) {
+    QTimer::singleShot(0, [name] {
+        detail::Window* w = detail::findWindow(name);
+        if (w && w->shown && w->widget->isMinimized() && !mainMinimized()) keepInOrder();
+    });
 }
 
 // The window's frame: its close box, Escape, resizing and activation reach the
@@ -79,6 +113,8 @@ protected:
     void changeEvent(QEvent* e) override {
         QMainWindow::changeEvent(e);
         if (e->type() == QEvent::ActivationChange && isActiveWindow()) becameActive(name_);
+        if (e->type() == QEvent::WindowStateChange && isMinimized())
+            if (detail::Window* w = detail::findWindow(name_); w && isModalWindow(*w)) minimizedAlone(name_);
     }
 
 private:
@@ -132,6 +168,29 @@ QWidget* ownerOf(const WindowSpec& definition) {
     return nullptr;
 }
 
+// A modal window stands on the window it was opened from: the modal window
+// opened last, else the active window. The desktop keeps it in front of that
+// one, and whatever brings one of the chain in front brings the chain.
+void standOnOwner(detail::Window& w) {
+    QWidget* owner = detail::dialogOwner();
+    if (!owner || owner == w.widget) return;
+    w.widget->winId();  // the native window, which the owner is set on
+    w.widget->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+// No window opens beyond the screen's available area (see screen_fit.h); a
+// sized window's resize handler then lays its controls out in that size.
+void fitToScreen(detail::Window& w) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || (w.widget->windowState() & Qt::WindowMaximized)) return;
+    const QRect r = screen->availableGeometry();
+    QWidget* f = w.widget;
+    const Area placed = fitOnScreen({f->x(), f->y(), f->width() + frameWidth, f->height() + frameHeight},
+                                    {r.x(), r.y(), r.width(), r.height()}, w.definition.sizable);
+    if (w.definition.sizable) f->resize(placed.width - frameWidth, placed.height - frameHeight);
+    f->move(placed.left, placed.top);
+}
+
 void toFront(detail::Window& w) {
     if (w.widget->isMinimized()) w.widget->setWindowState(w.widget->windowState() & ~Qt::WindowMinimized);
     w.widget->raise();
@@ -147,7 +206,7 @@ void defineWindow(const WindowSpec& definition) {
     auto* client = new QWidget(frame);
     frame->setCentralWidget(client);
     frame->setWindowTitle(q(definition.title));
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = (definition.kind == WindowKind::Modal ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (definition.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     if (definition.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
     if (definition.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
@@ -166,6 +225,13 @@ void defineWindow(const WindowSpec& definition) {
     detail::addWindow(std::make_unique<detail::Window>(definition, frame, client));
 }
 
+QWidget* detail::dialogOwner() {
+    QWidget* owner = QApplication::activeWindow();
+    for (detail::Window* w : detail::windows())
+        if (isModalWindow(*w) && w->shown) owner = w->widget;
+    return owner;
+}
+
 bool windowExists(std::string_view name) { return detail::findWindow(name) != nullptr; }
 
 bool bringToFront(std::string_view name) {
@@ -178,11 +244,13 @@ bool bringToFront(std::string_view name) {
 void Win::activate() const {
     detail::Window& w = detail::window(name_);
     if (w.shown) return toFront(w);
-    w.shown = true;
     const WindowKind kind = w.definition.kind;
+    if (kind == WindowKind::Modal) standOnOwner(w);
+    fitToScreen(w);
+    w.shown = true;
     if (w.widget->windowState() & Qt::WindowMaximized) w.widget->showMaximized();
     else w.widget->show();
-    if (kind == WindowKind::Child) becameActive(w.name());  // shown in front, even if the desktop holds its focus back
+    if (kind != WindowKind::Main) becameActive(w.name());  // shown in front, even if the desktop holds its focus back
     interaction().windowOpened(w.name());
     detail::invoke(w.onSize);
     if (detail::Window* again = detail::findWindow(name_)) {
@@ -221,6 +289,11 @@ const Win& Win::center() const {
         const QRect r = screen->availableGeometry();
         w.widget->move(r.center() - QPoint(w.widget->width() / 2, w.widget->height() / 2));
     }
+    return *this;
+}
+
+const Win& Win::minimumSize(int width, int height) const {
+    detail::window(name_).widget->setMinimumSize(std::max(width - frameWidth, 1), std::max(height - frameHeight, 1));
     return *this;
 }
 
