@@ -98,8 +98,9 @@ Line parse(const std::string& text, int lineNumber) {
             target(l, word(rest), false);
             l.value = std::string(word(rest));
             if (l.value != "Insert" && l.value != "Delete" && l.value != "Enter" && l.value != "Escape" &&
-                l.value != "Backspace")
-                throw Unreadable("key Insert, Delete, Backspace, Enter or Escape expected: " + text);
+                l.value != "Backspace" && l.value != "Tab" && l.value != "Shift+Tab" && l.value != "Alt+Down")
+                throw Unreadable("key Insert, Delete, Backspace, Enter, Escape, Tab, Shift+Tab or Alt+Down expected: " +
+                                 text);
             break;
         case Verb::Close:
             target(l, word(rest), false);

@@ -262,6 +262,9 @@ public:
         view_->setSelectionBehavior(QAbstractItemView::SelectRows);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab and Shift+Tab leave the grid for the next and previous control;
+        // the arrow keys move inside it.
+        view_->setTabKeyNavigation(false);
         view_->verticalHeader()->hide();
         // Every line is as high as the others: the view never measures them.
         view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

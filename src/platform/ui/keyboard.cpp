@@ -9,8 +9,6 @@
 
 namespace ui::detail {
 
-namespace {
-
 Control* controlOf(QWidget* w) {
     for (; w; w = w->parentWidget()) {
         const QVariant c = w->property("kasavel.control");
@@ -18,6 +16,8 @@ Control* controlOf(QWidget* w) {
     }
     return nullptr;
 }
+
+namespace {
 
 class Behaviour : public QObject {
 public:

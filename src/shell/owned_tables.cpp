@@ -1,0 +1,20 @@
+#include "shell/owned_tables.h"
+
+#include "payments/transakcii_table.h"
+#include "registers/register_tables.h"
+#include "shell/database_file.h"
+#include "shell/sql1.h"
+#include "treasury/nalozi_table.h"
+
+namespace shell {
+
+void createOwnedTables(sqlite3* db) {
+    if (!db || readOnly(db)) return;
+    std::vector<std::string> statements = registers::registerTablesCreate();
+    statements.push_back(treasury::naloziCreate());
+    statements.push_back(payments::transakciiCreate());
+    for (const std::string& statement : statements)
+        if (!MISCSQL1(db, statement)) return;  // one message is enough for a file that refuses them all
+}
+
+}  // namespace shell
