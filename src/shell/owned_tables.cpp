@@ -13,8 +13,8 @@ void createOwnedTables(sqlite3* db) {
     std::vector<std::string> statements = registers::registerTablesCreate();
     statements.push_back(treasury::naloziCreate());
     statements.push_back(payments::transakciiCreate());
-    for (const std::string& statement : statements)
-        if (!MISCSQL1(db, statement)) return;  // one message is enough for a file that refuses them all
+    // A statement that fails (a table of another shape) is said, as its owner's window says it.
+    for (const std::string& statement : statements) MISCSQL1(db, statement);
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // Windows: definition, activation, release, menus, status bars and hot keys.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -239,6 +240,15 @@ const Win& Win::title(std::string_view text) const {
     return *this;
 }
 std::string Win::title() const { return detail::window(name_).widget->windowTitle().toStdString(); }
+
+int titleWidth(std::string_view title) {
+    // Window managers write titles in a bold face no larger than the program's
+    // own; beside the title stand the window's icon and its three buttons.
+    constexpr int titleBarRoom = 140;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(q(title)) + titleBarRoom;
+}
 int Win::width() const { return detail::window(name_).widget->width() + frameWidth; }
 int Win::height() const { return detail::window(name_).widget->height() + frameHeight; }
 
