@@ -242,12 +242,16 @@ const Win& Win::title(std::string_view text) const {
 std::string Win::title() const { return detail::window(name_).widget->windowTitle().toStdString(); }
 
 int titleWidth(std::string_view title) {
-    // Window managers write titles in a bold face no larger than the program's
-    // own; beside the title stand the window's icon and its three buttons.
+    // Window managers write titles in the desktop's bold sans face, which may
+    // run wider than the program's own at its size; beside the title stand the
+    // window's icon and its three buttons.
     constexpr int titleBarRoom = 140;
-    QFont font = QApplication::font();
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(q(title)) + titleBarRoom;
+    QFont own = QApplication::font();
+    own.setBold(true);
+    QFont desktop(QStringLiteral("Sans"), own.pointSize(), QFont::Bold);
+    const QString text = q(title);
+    return std::max(QFontMetrics(own).horizontalAdvance(text), QFontMetrics(desktop).horizontalAdvance(text)) +
+           titleBarRoom;
 }
 int Win::width() const { return detail::window(name_).widget->width() + frameWidth; }
 int Win::height() const { return detail::window(name_).widget->height() + frameHeight; }
