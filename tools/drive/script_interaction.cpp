@@ -1,10 +1,10 @@
 #include "tools/drive/script_interaction.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QWidget>
 #include <optional>
 
