@@ -6,10 +6,7 @@
 #include "payments/stored_batch.h"
 #include "payments/transakcii_table.h"
 #include "platform/ui/ui.h"
-#include "registers/code_table_sql.h"
-#include "registers/isplakjaci_sql.h"
-#include "registers/primaci_sql.h"
-#include "registers/revenue_sql.h"
+#include "registers/register_tables.h"
 #include "shell/app_state.h"
 #include "shell/layouts.h"
 #include "shell/vocabulary.h"
@@ -61,13 +58,7 @@ std::optional<ui::TextTable> confirmedItems(const listkit::ListState& s, const s
 }
 
 std::vector<std::string> itemTablesCreate() {
-    std::vector<std::string> statements;
-    for (const char* table : {"Konta", "Opstini", "TipoviKalkulacii", "TipoviPlacanja"})
-        statements.push_back(registers::codeTableCreate(table));
-    statements.push_back(registers::revenueTypeCreate());
-    statements.push_back(registers::subRevenueCreate());
-    for (auto& s : registers::payerCreateStatements()) statements.push_back(std::move(s));
-    for (auto& s : registers::recipientCreateStatements()) statements.push_back(std::move(s));
+    std::vector<std::string> statements = registers::registerTablesCreate();
     statements.push_back(transakciiCreate());
     return statements;
 }

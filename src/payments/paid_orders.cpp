@@ -1,5 +1,6 @@
 #include "payments/paid_orders.h"
 
+#include "payments/fixed_rows.h"
 #include "payments/item_row.h"
 #include "platform/text/utf8.h"
 #include "shell/sql1.h"
@@ -58,6 +59,10 @@ void appendOrder(ui::TextTable& orders, const PaidOrdersInput& in, const KindVal
 }
 
 }  // namespace
+
+std::optional<std::string> missingOrderCodes(sqlite3* db) {
+    return missingFixedRows(db, "Налозите за Трезор не можат да се направат", {{"Konta", "конто", {"13", "14", "15"}}});
+}
 
 // Two orders an item.
 std::optional<std::string> paidOrdersSizeRefusal(std::size_t items) { return treasury::batchSizeRefusal(2 * items); }

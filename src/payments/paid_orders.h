@@ -11,7 +11,14 @@
 #include "registers/current_payer.h"
 #include "treasury/order_row.h"
 
+struct sqlite3;
+
 namespace payments {
+
+// The message that refuses the orders when the account codes their rows name
+// (IDs 13, 14 and 15 of Konta) are not all there; empty when they could not
+// be read (shown); nothing when they are.
+std::optional<std::string> missingOrderCodes(sqlite3* db);
 
 struct PaidOrdersInput {
     std::string payerId;  // the report's payer

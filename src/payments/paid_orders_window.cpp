@@ -156,6 +156,11 @@ void openPaidOrdersDialog(const std::string& payerId, const registers::CurrentPa
     auto konta = registers::lookup(registers::accountLookup, CPORPRAZNAKONTA, "", true);
     if (!konta) return;
     d->konta = std::move(*konta);
+    // The account codes every stored order names, asked for before the dialog asks for anything.
+    if (const auto missing = missingOrderCodes(shell::app().DB)) {
+        if (!missing->empty()) ui::msgInfo(*missing, CPORGRESKA);
+        return;
+    }
     // What the items alone decide (a recipient without a municipality) is
     // refused before the dialog asks for anything.
     PaidOrdersInput probe = {.payer = payer};

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "payments/day_count.h"
+#include "payments/fixed_rows.h"
 #include "payments/item_row.h"
 #include "platform/ui/ui.h"
 #include "shell/sql1.h"
@@ -21,12 +22,6 @@ const std::string nobodyToTransfer =
     "Во датотеката за работниците нема ниту еден работник со повеќе од 182 работни дена оваа година: "
     "ништо не е префрлено ниту избришано.";
 const std::string transferNotCommitted = "Префрлањето неуспешно: ништо не е променето!";
-
-struct FixedRow {
-    const char* table;
-    const char* what;
-    std::string id;
-};
 
 // The inserts of one transferred employee, prepared once for all of them;
 // their values are bound as texts, as the quoted values of the stored rows are.
@@ -63,30 +58,12 @@ std::unordered_map<std::string, std::string> municipalityIds(sqlite3* db) {
 }
 
 std::optional<std::string> missingFixedRow(sqlite3* db, const std::string& payerAccountId) {
-    const FixedRow rows[] = {
-        {"TipoviPrihodi", "вид на приход", "28"},
-        {"Potprihodi", "потприход", "49"},
-        {"TipoviKalkulacii", "тип на калкулација", "1"},
-        {"TipoviPlacanja", "тип на плаќање", "1"},
-        {"IsplakjaciZiroSmetki", "жиро сметка на исплаќачот", payerAccountId},
-    };
-    for (const FixedRow& r : rows) {
-        // A read that failed (a locked file) is no missing row: the database
-        // layer has shown SQLite's reason, and nothing more is said.
-        const std::optional<bool> table = shell::findTable(db, r.table);
-        if (!table) return std::string();
-        bool present = *table;
-        if (present) {
-            const shell::QueryResult found =
-                shell::query(db, std::string("SELECT ID FROM ") + r.table + " WHERE ID = " + shell::quoted(r.id));
-            if (!found.ok) return std::string();
-            present = !found.rows.empty();
-        }
-        if (!present)
-            return std::string("Префрлањето не може да се направи: во базата не постои ") + r.what + " со ID " + r.id +
-                   "!";
-    }
-    return std::nullopt;
+    return missingFixedRows(db, "Префрлањето не може да се направи",
+                            {{"TipoviPrihodi", "вид на приход", {"28"}},
+                             {"Potprihodi", "потприход", {"49"}},
+                             {"TipoviKalkulacii", "тип на калкулација", {"1"}},
+                             {"TipoviPlacanja", "тип на плаќање", {"1"}},
+                             {"IsplakjaciZiroSmetki", "жиро сметка на исплаќачот", {payerAccountId}}});
 }
 
 bool PREFRLI(sqlite3* db, const std::vector<Employment>& records, const TransferItem& item, int year) {

@@ -60,6 +60,8 @@ void changeAccount(const AccountPage& p, bool isNew) {
                             *shown = box.text();
                         },
                     .save = [p, line, isNew, shown, original] { confirmAccount(p, line, isNew, *shown, original); }});
+    // The focus stays on "Додај нов", so that the next Enter adds another account.
+    if (isNew && ui::windowExists(p.window)) ui::Ctl(p.window, "btnDodaj").focus();
 }
 
 // Only the grid changes; the save brings the database in line.

@@ -1,5 +1,6 @@
 // The login frmLogon: at start-up and from the menu. Three failed confirmations
 // in one opening, cancelling, or an inconsistent user table end the program.
+#include <algorithm>
 #include <memory>
 
 #include "platform/ui/ui.h"
@@ -56,10 +57,13 @@ void NAJAVISE(LoginState& state) {
 
 void defineWindow(const std::shared_ptr<LoginState>& state) {
     using namespace vocab;
+    const std::string& title = state->heldUsers ? CTITLOGON : CTITNEMAKORISNICI;
+    // Wide enough for its title, which says why nothing is asked on a database without users.
+    const int width = std::max(500, ui::titleWidth(title));
     ui::defineWindow({.name = WINDOW,
                       .kind = ui::WindowKind::Modal,
-                      .title = state->heldUsers ? CTITLOGON : CTITNEMAKORISNICI,
-                      .width = 500,
+                      .title = title,
+                      .width = width,
                       .height = 200,
                       .sizable = false,
                       .maximizeBox = false,
@@ -84,7 +88,7 @@ void defineWindow(const std::shared_ptr<LoginState>& state) {
         .tooltip(CTOOLTIPNAJAVISE)
         .onClick([state] { NAJAVISE(*state); });
     ui::addButton(WINDOW, "btnCancel")
-        .at(500 - 140, 200 - 95, 100, 25)
+        .at(width - 140, 200 - 95, 100, 25)
         .text(CCAPTIONOTKAZI)
         .picture("img16Cancel")
         .tooltip(CTOOLTIPCANCEL)

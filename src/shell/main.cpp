@@ -8,6 +8,7 @@
 #include "shell/database_file.h"
 #include "shell/entries.h"
 #include "shell/main_menu.h"
+#include "shell/owned_tables.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 
@@ -65,6 +66,7 @@ int MAIN() {
     MISCSQL1(a.DB, "PRAGMA foreign_keys = ON;");
     ui::setEnterMovesFocus(true);
     PARAMETRITREZORGETDATA();
+    createOwnedTables(a.DB);
     gridreport::_INITPDFGRID();
 
     defineMainWindow();

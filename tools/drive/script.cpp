@@ -109,8 +109,10 @@ Line parse(const std::string& text, int lineNumber) {
             target(l, word(rest), false);
             l.value = std::string(word(rest));
             if (l.value != "Insert" && l.value != "Delete" && l.value != "Enter" && l.value != "Escape" &&
-                l.value != "Backspace" && l.value != "Space" && !isAccelerator(l.value))
-                throw Unreadable("key Insert, Delete, Backspace, Space, Enter, Escape or Alt+letter expected: " + text);
+                l.value != "Backspace" && l.value != "Space" && l.value != "Tab" && l.value != "Shift+Tab" &&
+                l.value != "Alt+Down" && !isAccelerator(l.value))
+                throw Unreadable("key Insert, Delete, Backspace, Space, Enter, Escape, Tab, Shift+Tab, Alt+Down or "
+                                 "Alt+letter expected: " + text);
             break;
         case Verb::Close:
             target(l, word(rest), false);

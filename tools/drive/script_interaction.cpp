@@ -1,5 +1,6 @@
 #include "tools/drive/script_interaction.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "platform/ui/quote.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/keyboard.h"
 
 namespace drive {
 
@@ -103,15 +105,38 @@ std::optional<ui::Key> hotKeyOf(const std::string& k) {
     return std::nullopt;
 }
 
-// A key pressed and released in the control, as a person's hand presses it:
-// the control's own key handling decides what it does.
-void pressKey(const ud::Control& c, Qt::Key key, const QString& text = {}) {
+// A key pressed and released in a widget, as a person's hand presses it:
+// the widget's own key handling decides what it does.
+void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+QWidget* keyTarget(const ud::Control& c) {
     QWidget* target = c.widget();
     while (target->focusProxy()) target = target->focusProxy();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
+    return target;
+}
+
+void pressKey(const ud::Control& c, Qt::Key key, const QString& text = {}) {
+    pressKey(keyTarget(c), key, Qt::NoModifier, text);
+}
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The keys a key line names that only the focus (or an open popup) handles.
+std::optional<KeyPress> plainKeyOf(const std::string& k) {
+    if (k == "Tab") return KeyPress{Qt::Key_Tab, Qt::NoModifier};
+    if (k == "Shift+Tab") return KeyPress{Qt::Key_Backtab, Qt::ShiftModifier};
+    if (k == "Alt+Down") return KeyPress{Qt::Key_Down, Qt::AltModifier};
+    if (k == "Enter") return KeyPress{Qt::Key_Return, Qt::NoModifier};
+    if (k == "Escape") return KeyPress{Qt::Key_Escape, Qt::NoModifier};
+    return std::nullopt;
 }
 
 // The one button of the window whose caption's accelerator is "Alt+" and the
@@ -262,9 +287,29 @@ void ScriptInteraction::run(const Line& l) {
                     ud::pressByAccelerator(acceleratedButton(w, l.value));
                     return;
                 }
+                // An open popup (a calendar) takes the keys while it is open.
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    if (const auto k = plainKeyOf(l.value)) {
+                        pressKey(popup->focusWidget() ? popup->focusWidget() : popup, k->key, k->modifiers);
+                        return;
+                    }
+                }
                 // Space acts in the control that has the focus: it presses a button, types a blank in a box.
                 if (l.value == "Space") {
                     if (w.focus) pressKey(*w.focus, Qt::Key_Space, " ");
+                    return;
+                }
+                if (l.value == "Tab" || l.value == "Shift+Tab" || l.value == "Alt+Down") {
+                    if (!w.focus) return;
+                    // The key goes where the focus is: Qt's focus is put there first, and the
+                    // focus the key moves comes back to the window as a user's does.
+                    QWidget* target = keyTarget(*w.focus);
+                    target->setFocus(Qt::OtherFocusReason);
+                    const auto k = plainKeyOf(l.value);
+                    pressKey(target, k->key, k->modifiers);
+                    if (ud::Window* still = ud::findWindow(l.window))
+                        if (ud::Control* now = ud::controlOf(still->widget->focusWidget()); now && now != still->focus)
+                            ud::focusByKey(*still, now);
                     return;
                 }
                 const auto key = hotKeyOf(l.value);

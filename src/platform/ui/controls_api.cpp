@@ -141,6 +141,7 @@ const Ctl& Ctl::readOnly(bool on) const {
 }
 const Ctl& Ctl::focus() const {
     detail::Control& c = get(*this);
+    ++c.window().programFocusMoves;
     detail::focusByKey(c.window(), &c);
     if (detail::Control* still = detail::findControl(window_, name_)) still->widget()->setFocus();
     return *this;

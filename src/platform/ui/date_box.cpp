@@ -4,9 +4,11 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/ui/control_kit.h"
 #include "platform/desktop/desktop.h"
@@ -19,6 +21,24 @@ namespace ui::detail {
 namespace {
 
 const char* const DATEMASK = "99.99.9999";
+
+// Alt+Down in the box opens the calendar, as it opens a combo box's list.
+class CalendarKey : public QObject {
+public:
+    CalendarKey(QObject* box, std::function<void()> open) : QObject(box), open_(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Down || (key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
+        open_();
+        return true;
+    }
+
+private:
+    std::function<void()> open_;
+};
 
 // A date box: a masked box that holds the date as typed, "dd.mm.yyyy" with its
 // points in place, and a button that opens a calendar. Nothing typed is ever
@@ -44,6 +64,7 @@ public:
         box->setFocusProxy(edit_);
         box->setMinimumWidth(wholeDateWidth() + kButtonWidth);
         QObject::connect(button, &QToolButton::clicked, [this] { openCalendar(); });
+        edit_->installEventFilter(new CalendarKey(edit_, [this] { openCalendar(); }));
         // Today of the program's clock, which the scenario driver fixes.
         setDate(desktop::today());
     }
@@ -97,14 +118,18 @@ private:
         calendar->setAttribute(Qt::WA_DeleteOnClose);
         const QDate shown = QDate::fromString(q(date()), "yyyyMMdd");
         calendar->setSelectedDate(shown.isValid() ? shown : QDate::fromString(q(desktop::today()), "yyyyMMdd"));
-        QObject::connect(calendar, &QCalendarWidget::clicked, [this, calendar](QDate picked) {
+        const auto pick = [this, calendar](QDate picked) {
             calendar->close();
             setDate(s(picked.toString("yyyyMMdd")));
             edit_->setFocus();
             fireChange();
-        });
+        };
+        // A click picks a day, and so does Enter on the day the arrow keys went to.
+        QObject::connect(calendar, &QCalendarWidget::clicked, pick);
+        QObject::connect(calendar, &QCalendarWidget::activated, pick);
         calendar->move(widget()->mapToGlobal(QPoint(0, widget()->height())));
         calendar->show();
+        calendar->setFocus(Qt::PopupFocusReason);
     }
     LineEdit* edit_;
     bool allowEmpty_ = false;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -251,7 +252,28 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QTableView::paintEvent(event);
+        if (hasFocus() && !currentIndex().isValid()) showFocusFrame();
         if (afterPaint) std::exchange(afterPaint, {})();
+    }
+    // The focus frame of a grid without a current line (an empty list) is
+    // drawn around its lines' area, as a current line would show it.
+    void focusInEvent(QFocusEvent* event) override {
+        QTableView::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTableView::focusOutEvent(event);
+        viewport()->update();
+    }
+
+private:
+    void showFocusFrame() {
+        QPainter painter(viewport());
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+        frame.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
 };
 
@@ -262,6 +284,9 @@ public:
         view_->setSelectionBehavior(QAbstractItemView::SelectRows);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab and Shift+Tab leave the grid for the next and previous control;
+        // the arrow keys move inside it.
+        view_->setTabKeyNavigation(false);
         view_->verticalHeader()->hide();
         // Every line is as high as the others: the view never measures them.
         view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -9,8 +9,6 @@
 
 namespace ui::detail {
 
-namespace {
-
 Control* controlOf(QWidget* w) {
     for (; w; w = w->parentWidget()) {
         const QVariant c = w->property("kasavel.control");
@@ -18,6 +16,8 @@ Control* controlOf(QWidget* w) {
     }
     return nullptr;
 }
+
+namespace {
 
 class Behaviour : public QObject {
 public:
@@ -32,7 +32,10 @@ protected:
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        Control* c = controlOf(qobject_cast<QWidget*>(o));
+        // A control's popup (a date box's calendar) takes its own Enter.
+        auto* widget = qobject_cast<QWidget*>(o);
+        if (widget && widget->window()->windowType() == Qt::Popup) return false;
+        Control* c = controlOf(widget);
         if (!c) return false;
         const std::string window = c->window().name();
         if (!pressEnter(*c)) return false;

@@ -3,8 +3,14 @@
 // application: the user's focus changes reach the got/lost focus handlers, and
 // Enter runs the focused control's own action and then moves on when the
 // program asks for that.
+class QWidget;
+
 namespace ui::detail {
 
+class Control;
+
 void installKeyboard();
+// The control a widget belongs to (a widget inside a control finds it too).
+Control* controlOf(QWidget* widget);
 
 }  // namespace ui::detail

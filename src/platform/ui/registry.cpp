@@ -185,12 +185,14 @@ bool pressEnter(Control& c) {
     const bool button = c.kind() == Kind::Button;
     const Action action = button && !c.on.enter ? c.on.click : c.on.enter;
     const std::string window = c.window().name(), name = c.name();  // the action may release the window
+    const unsigned programMoves = c.window().programFocusMoves;
     detail::invoke(action);
     if (!enterMoves) return button || static_cast<bool>(action);
-    // An action that closed the window, or put the focus elsewhere (a refusal
-    // on the box it names), leaves it there.
+    // An action that closed the window, or put the focus somewhere itself (a
+    // refusal on the box it names, a button that stays for the next press),
+    // leaves it there.
     Window* w = findWindow(window);
-    if (w && w->focus && w->focus == w->find(name)) focusNext(*w);
+    if (w && w->focus && w->focus == w->find(name) && w->programFocusMoves == programMoves) focusNext(*w);
     return true;
 }
 

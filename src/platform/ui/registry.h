@@ -88,6 +88,7 @@ public:
     QWidget* const client;  // the area controls are placed on
     std::vector<std::unique_ptr<Control>> controls;  // definition order = focus order
     Control* focus = nullptr;
+    unsigned programFocusMoves = 0;  // counts the program's own Ctl::focus calls
     std::string cancelButton;  // the button Escape presses
     bool shown = false;
     Action onStart, onSize, onRelease, onCloseBox;

@@ -127,6 +127,9 @@ private:
     std::string name_;
 };
 
+// The outer width a window needs to show `title` whole in its title bar.
+int titleWidth(std::string_view title);
+
 // Releases every window (each release handler runs) and ends the process.
 [[noreturn]] void endProgram(int exitCode = 0);
 void releaseAllWindows();

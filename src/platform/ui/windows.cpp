@@ -1,6 +1,7 @@
 // Windows: definition, activation, release, menus, status bars and hot keys.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -312,6 +313,19 @@ const Win& Win::title(std::string_view text) const {
     return *this;
 }
 std::string Win::title() const { return detail::window(name_).widget->windowTitle().toStdString(); }
+
+int titleWidth(std::string_view title) {
+    // Window managers write titles in the desktop's bold sans face, which may
+    // run wider than the program's own at its size; beside the title stand the
+    // window's icon and its three buttons.
+    constexpr int titleBarRoom = 140;
+    QFont own = QApplication::font();
+    own.setBold(true);
+    QFont desktop(QStringLiteral("Sans"), own.pointSize(), QFont::Bold);
+    const QString text = q(title);
+    return std::max(QFontMetrics(own).horizontalAdvance(text), QFontMetrics(desktop).horizontalAdvance(text)) +
+           titleBarRoom;
+}
 int Win::width() const { return detail::window(name_).widget->width() + frameWidth; }
 int Win::height() const { return detail::window(name_).widget->height() + frameHeight; }
 

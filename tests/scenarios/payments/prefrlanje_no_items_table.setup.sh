@@ -1,4 +1,5 @@
-# A database whose payment items window was never opened: no Transakcii table.
+# A database whose payment items window was never opened: no Transakcii table
+# until the program makes it at start-up.
 sqlite3 Kasavel.db < "$KASAVEL_SCENARIO_DIR/prefrlanje.sql"
 sqlite3 Kasavel.db "DROP TABLE Transakcii"
 mkdir payroll

@@ -1,0 +1,25 @@
+#pragma once
+// Code-table rows that a flow names by their IDs and that no operation
+// creates: the flow asks for them before it does anything.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace payments {
+
+struct FixedRows {
+    const char* table;
+    const char* what;  // the row as the message names it
+    std::vector<std::string> ids;
+};
+
+// The message that refuses `action`, naming the first kind of rows the
+// database lacks with each of its IDs that is missing (a missing table lacks
+// them all); an empty one when they could not be read (the database layer has
+// shown why); nothing when every row is there.
+std::optional<std::string> missingFixedRows(sqlite3* db, std::string_view action, const std::vector<FixedRows>& rows);
+
+}  // namespace payments

@@ -1,0 +1,20 @@
+#include "shell/owned_tables.h"
+
+#include "payments/transakcii_table.h"
+#include "registers/register_tables.h"
+#include "shell/database_file.h"
+#include "shell/sql1.h"
+#include "treasury/nalozi_table.h"
+
+namespace shell {
+
+void createOwnedTables(sqlite3* db) {
+    if (!db || readOnly(db)) return;
+    std::vector<std::string> statements = registers::registerTablesCreate();
+    statements.push_back(treasury::naloziCreate());
+    statements.push_back(payments::transakciiCreate());
+    // A statement that fails (a table of another shape) is said, as its owner's window says it.
+    for (const std::string& statement : statements) MISCSQL1(db, statement);
+}
+
+}  // namespace shell
