@@ -132,7 +132,9 @@ TEST(NumberMask, WhatMayBeTypedAndWhatItReadsAs) {
         EXPECT_EQ(ui::mask::typableNumber(c.mask, c.text), c.typable);
         const auto read = ui::mask::readNumber(c.mask, c.text);
         EXPECT_EQ(read.has_value(), c.read != nullptr);
-        if (read && c.read) EXPECT_EQ(*read, c.read);
+        if (read && c.read) {
+            EXPECT_EQ(*read, c.read);
+        }
         EXPECT_EQ(ui::mask::fitsNumber(c.mask, c.text), c.read != nullptr);
     }
     EXPECT_EQ(ui::mask::parseNumber("9999999999999.99", "1.500.000,50"), 1500000.5);
@@ -241,7 +243,9 @@ TEST(NumberTyping, APasteIsTakenWholeOrNotAtAll) {
         // Typed key by key, a paste that is taken reaches the same text.
         ui::mask::NumberBox typed{"7", 0, 1};
         ui::mask::typeNumber(c.mask, false, typed, c.pasted);
-        if (taken) EXPECT_EQ(typed.text, box.text);
+        if (taken) {
+            EXPECT_EQ(typed.text, box.text);
+        }
     }
 }
 

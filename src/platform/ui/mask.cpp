@@ -212,7 +212,10 @@ std::optional<Reading> groupedReading(const Runs& r, bool open) {
         g.whole += r.digits[i];
     }
     g.wholeDigits = static_cast<int>(lead.size() + 3 * (groups - 1));
-    if (comma) g.separator = true, g.decimals = r.digits.back();
+    if (comma) {
+        g.separator = true;
+        g.decimals = r.digits.back();
+    }
     return g;
 }
 

@@ -56,8 +56,9 @@ std::optional<std::string> formatNumber(std::string_view mask, double value);
 // comma before the decimals ("1.500.000,50"), or with one point or comma
 // before the decimals ("1500.50", "1500,50"). A point is the decimal one
 // where the digits after it fit the mask's decimals ("1.50"), and separates
-// groups where they do not ("1.500", and "15.000" in a box of whole numbers).
-// A grouped mask takes its own notation ("1,234.50").
+// groups where they do not ("1.500", and "15.000" in a box of whole numbers);
+// a box of whole numbers takes zero cents only ("1.500,00" reads 1500). A
+// grouped mask takes its own notation ("1,234.50").
 //
 // Whether `text` may stand in a number box while it is typed: a number that
 // fits the mask, or one on its way there by keys typed at its end ("1.5" in
