@@ -113,7 +113,8 @@ void label(const std::string& name, int col, int row, int width, const std::stri
 
 void amountBox(const std::string& name, const std::string& caption, int row) {
     label("lbl" + name, 30, row, 200, caption);
-    ui::addNumberBox(WINDOW, "txt" + name, "99999999").at(230, row, 80, 20).number(0);
+    // Every employee's item gets these amounts, which are never below zero.
+    ui::addNumberBox(WINDOW, "txt" + name, "99999999").minusSign(false).at(230, row, 80, 20).number(0);
 }
 
 void defineWindow(const std::shared_ptr<State>& state) {

@@ -81,6 +81,7 @@ void addControls(const std::string& w, const SubRevenue& sub, const Lookups& loo
         .tooltip(CTOOLTIPTIPOVIPRIHODI);
     ui::addLabel(w, "lblPotprihodiProcentOdbitoci").at(100, 140, 190, 20).text(CVALUELBLPROCENTODBITOCI);
     ui::addNumberBox(w, "txtPotprihodiProcentOdbitoci", "999")
+        .minusSign(false)  // a share of the gross, from 0 to 100
         .at(280, 140, 50, 20)
         .number(sub.procentOdbitoci)
         .tooltip(CTOOLTIPPROCENTODBITOCI);

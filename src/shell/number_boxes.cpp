@@ -1,6 +1,7 @@
 #include "shell/number_boxes.h"
 
 #include "platform/ui/ui.h"
+#include "shell/refusal.h"
 #include "shell/vocabulary.h"
 
 namespace shell {
@@ -9,8 +10,8 @@ bool numberBoxReady(const std::string& window, const std::string& box, std::stri
     const ui::Ctl c(window, box);
     if (c.numberValid()) return true;
     if (label.ends_with(':')) label.remove_suffix(1);
-    ui::msgInfo(vocab::CPORNEISPRAVENBROJVOPOLE + std::string(label), vocab::CPORGRESKA);
-    c.focus();
+    const std::string& why = c.number() < 0 ? vocab::CPORNEGATIVENBROJVOPOLE : vocab::CPORNEISPRAVENBROJVOPOLE;
+    refuse(window, {why + std::string(label), box});
     return false;
 }
 

@@ -6,8 +6,9 @@
 
 namespace shell {
 
-// True when the box holds such a number (an empty box reads 0). Otherwise the
-// user is told which box, by its label, the focus goes to it, and false.
+// True when the box holds such a number (an empty box reads 0), and none
+// below zero where the box takes no minus sign. Otherwise the user is told
+// which box, by its label, the focus goes to it, and false.
 bool numberBoxReady(const std::string& window, const std::string& box, std::string_view label);
 
 }  // namespace shell

@@ -169,8 +169,9 @@ void defineWindow(const std::shared_ptr<State>& state, const registers::Lookup& 
     int row = 240;
     for (const auto& [name, texts] : interests) {
         const std::string box = std::string("txtImportPlata") + name;
-        lowerRow(std::string("ImportPlata") + name, row, texts.first, ui::addNumberBox(WINDOW, box, "9999999"), 70,
-                 texts.second)
+        // An interest is paid, never taken back: the box takes no minus sign.
+        lowerRow(std::string("ImportPlata") + name, row, texts.first,
+                 ui::addNumberBox(WINDOW, box, "9999999").minusSign(false), 70, texts.second)
             .number(0);
         row += 30;
     }

@@ -12,6 +12,7 @@
 #include "shell/column_width.h"
 #include "shell/date_boxes.h"
 #include "shell/dates.h"
+#include "shell/number_boxes.h"
 #include "shell/refusal.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"
@@ -177,6 +178,11 @@ OrderEntry entered(const OrderWindow& orders, const OrderEdit& state) {
 // reloads also after a failed statement, whose message has been shown.
 void NALOZISAVE(const std::shared_ptr<OrderWindow>& orders, const OrderEdit& state) {
     if (!shell::datesReady(EDIT, {{"txtNaloziDatumNaDospeanost", vocab::CTOOLTIPDATUMNADOSPEANOST}})) return;
+    // A half-typed amount ("1.500.5") is named as such, never read as 0; a
+    // negative one is refused by the order's own checks.
+    if (ui::Ctl(EDIT, "txtNaloziIznos").number() >= 0 &&
+        !shell::numberBoxReady(EDIT, "txtNaloziIznos", vocab::CTOOLTIPIZNOS))
+        return;
     const OrderEntry entry = entered(*orders, state);
     if (const auto refusal = orderRefusal(entry)) {
         shell::refuse(EDIT, *refusal);
@@ -229,8 +235,9 @@ void addControls(const std::shared_ptr<OrderEdit>& state, const OrderWindow& ord
     text("txtNaloziKontaPrimac", 55, CTOOLTIPKONTOPRIMAC, v.kontoBox, "KontoPrimac");
     text("txtNaloziProgramaPrimac", 20, CTOOLTIPPROGRAMA, v.programmeBox, "ProgramaPrimac");
     // Fifteen digits: the table keeps the amount as a floating-point number,
-    // which gives back no more digits than that.
-    placed(*state, ui::addNumberBox(EDIT, "txtNaloziIznos", "9999999999999.99"), 80, CTOOLTIPIZNOS)
+    // which gives back no more digits than that. The treasury file takes no
+    // amount below zero.
+    placed(*state, ui::addNumberBox(EDIT, "txtNaloziIznos", "9999999999999.99").minusSign(false), 80, CTOOLTIPIZNOS)
         .text(amountText(v.cents));
     text("txtNaloziPovikuvanjeNaBroj", 240, CTOOLTIPPOVIKUVANJENABROJ, v.reference, "PovikuvanjeNaBroj");
 }

@@ -170,9 +170,14 @@ TEST_F(Keyboard, NumberBoxesTakeOnlyNumbersThatFitTheirMask) {
         // without refuses it and the digits right after it.
         {"9999999999999.99", 0, "{SelectAll}1500,50", "         1500.50", 1500.5},
         {"9999999999999.99", 0, "{SelectAll}0,5{Leave}", "            0.50", 0.5},
-        {"9999999999999.99", 0, "{SelectAll}1.500,00", "            1.50", 1.5},
         {"99999999", 0, "{SelectAll}1500,50", "    1500", 1500},
-        {"99999999", 0, "{SelectAll}1500,{Left}{Right}5", "   15005", 15005},  // a caret move ends the refusal
+        {"99999999", 0, "{SelectAll}1500,5{Home}2", "   21500", 21500},  // a caret move ends the refusal
+        // A point between groups of three digits, a comma before the decimals;
+        // the box shows them as typed and reads the number they stand for.
+        {"9999999999999.99", 0, "{SelectAll}1.500,00", "         1500.00", 1500},
+        {"9999999999999.99", 0, "{SelectAll}1.500.000,00{Leave}", "      1500000.00", 1500000},
+        {"99999999", 0, "{SelectAll}15.000{Leave}", "   15000", 15000},
+        {"99999999", 0, "{SelectAll}1.5{Leave}", "     1.5", 0, false},  // a group half typed reads as no number
         {"99.99", 0, "{SelectAll}10,5{Leave}", "10.50", 10.5},
     };
     int n = 0;
@@ -264,7 +269,7 @@ TEST_F(Keyboard, DateBoxesHoldWhatIsTypedAndReadOnlyWholeDates) {
 }
 
 // What is pasted goes in as its keys typed would: a number box takes a
-// pasted 1.500,00 as those keys (1.50), never refused whole nor read as 1500;
+// pasted 1.500,00 as 1500.00, and refuses whole what it cannot hold;
 // one-line boxes hold a pasted line break or tab as the one blank they show,
 // and an edit box keeps its lines.
 TEST_F(Keyboard, PastedTextsAreTakenAsTheirKeysTyped) {
@@ -275,11 +280,11 @@ TEST_F(Keyboard, PastedTextsAreTakenAsTheirKeysTyped) {
         const char* pasted;
         const char* held;
     } cases[] = {
-        {Box::Number, "9999999999999.99", "1.500,00", "            1.50"},
+        {Box::Number, "9999999999999.99", "1.500,00", "         1500.00"},
         {Box::Number, "9999999999999.99", "1500,50", "         1500.50"},
-        {Box::Number, "99999999", "1.500,00", "       1"},
-        {Box::Number, "99999999", "1500,50", "    1500"},
-        {Box::Number, "99999999", " 1 500", "    1500"},   // the blanks are refused, the digits taken
+        {Box::Number, "99999999", "1.500,00", "    1500"},
+        {Box::Number, "99999999", "1500,50", "       0"},  // refused whole: the box keeps its 0
+        {Box::Number, "99999999", " 1 500", "    1500"},   // blanks stand around a number or between its groups
         {Box::Text, "", "NL1\nNL2", "NL1 NL2"},
         {Box::Text, "", "прв\r\nвтор\tтрет", "прв втор трет"},
         {Box::Masked, "!!!!!!!", "AB\r\nCD", "AB CD  "},

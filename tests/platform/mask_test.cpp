@@ -63,84 +63,189 @@ TEST(NumberMask, FormatsAndReadsBack) {
     EXPECT_EQ(ui::mask::parseNumber("99.99", " 5.5"), 5.5);
 }
 
-TEST(NumberMask, WhatMayBeTypedAndWhatFits) {
+TEST(NumberMask, WhatMayBeTypedAndWhatItReadsAs) {
+    const char* const none = nullptr;  // reads as no number
     struct Case {
         const char* mask;
         const char* text;
-        bool typable, fits;
+        bool typable;
+        const char* read;
     } cases[] = {
-        {"999", "", true, true},         // an empty box reads 0
-        {"999", "123", true, true},
-        {"999", "1234", false, false},   // a digit too many
-        {"999", "12a", false, false},
-        {"999", "1.5", false, false},    // no decimals in the mask
-        {"999", " 12", false, true},     // blanks only around a number read back
-        {"99.99", "12.34", true, true},
-        {"99.99", "12.345", false, false},
-        {"99.99", "1.2.", false, false},
-        {"99.99", ".", true, false},     // typed on the way to a number, but none yet
-        {"99.99", "-1.5", true, true},
-        {"99.99", "1-", false, false},
-        {"999,999.99", "12,345.6", true, true},
-        {"999,999.99", "1234567", false, false},
-        {"999", "###", false, false},    // what a box shows for a number too wide
+        {"999", "", true, ""},             // an empty box reads 0
+        {"999", "123", true, "123"},
+        {"999", "1234", false, none},      // a digit too many
+        {"999", "12a", false, none},
+        {"999", " 12", false, "12"},       // blanks only around a number read back
+        {"99.99", "12.34", true, "12.34"},
+        {"99.99", "12.345", false, none},
+        {"99.99", "1.2.", false, none},
+        {"99.99", ".", true, none},        // typed on the way to a number, but none yet
+        {"99.99", "-1.5", true, "-1.5"},
+        {"99.99", "1-", false, none},
+        {"999", "###", false, none},       // what a box shows for a number too wide
+        // One point or comma before the decimals.
+        {"9999999999999.99", "1500.50", true, "1500.50"},
+        {"9999999999999.99", "1500,50", true, "1500.50"},
+        {"9999999999999.99", "0,5", true, "0.5"},
+        {"9999999999999.99", "1.5", true, "1.5"},
+        {"9999999999999.99", "1.50", true, "1.50"},
+        {"9999999999999.99", "1.", true, "1."},
+        // A point between groups of three digits, a comma before the decimals.
+        {"9999999999999.99", "1.500", true, "1500"},
+        {"9999999999999.99", "1.500,00", true, "1500.00"},
+        {"9999999999999.99", "1.500.000,00", true, "1500000.00"},
+        {"9999999999999.99", "10.000", true, "10000"},
+        {"9999999999999.99", "1.500.5", true, none},      // a group still being typed
+        {"9999999999999.99", "1.500.", true, none},
+        {"9999999999999.99", "1.500,", true, "1500."},
+        {"9999999999999.99", "1.5000", false, none},      // neither decimals nor a group
+        {"9999999999999.99", "1500.500", false, none},    // four digits are no group
+        {"9999999999999.99", "0.500", false, none},       // nor is a zero
+        {"9999999999999.99", "1.50.000", false, none},
+        {"9999999999999.99", "1.5.0", false, none},
+        {"9999999999999.99", "1,500,00", false, none},
+        {"9999999999999.99", "1,500", false, none},       // a comma is always before the decimals
+        {"9999999999999.99", "1,5.", false, none},
+        {"9999999999999.99", "1.500,005", false, none},
+        {"9999999999999.99", "9.999.999.999.999", true, "9999999999999"},
+        {"9999999999999.99", "99.999.999.999.999", false, none},  // a digit too many
+        // A box of whole numbers: a point may still turn into a group separator.
+        {"99999999", "15.000", true, "15000"},
+        {"99999999", "1.500,00", true, "1500"},           // the zero cents of a whole amount
+        {"99999999", "1500,00", true, "1500"},
+        {"99999999", "1500.", true, "1500"},
+        {"99999999", "1.5", true, none},
+        {"99999999", "1500,5", false, none},
+        {"99999999", "1500.5", false, none},
+        {"99999999", "1500,000", false, none},
+        {"99999999", "12.345.678", true, "12345678"},
+        {"99999999", "123.456.7", false, none},           // nine digits would not fit
+        {"999", "1.5", false, none},                      // nor four
+        // A mask of its own notation keeps it.
+        {"999,999.99", "12,345.6", true, "12,345.6"},
+        {"999,999.99", "1234567", false, none},
+        // A mask with three decimals takes its own text back as it shows it.
+        {"9.999", "1.500", true, "1.500"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ui::mask::typableNumber(c.mask, c.text), c.typable) << c.mask << " '" << c.text << "'";
-        EXPECT_EQ(ui::mask::fitsNumber(c.mask, c.text), c.fits) << c.mask << " '" << c.text << "'";
+        SCOPED_TRACE(std::string(c.mask) + " '" + c.text + "'");
+        EXPECT_EQ(ui::mask::typableNumber(c.mask, c.text), c.typable);
+        const auto read = ui::mask::readNumber(c.mask, c.text);
+        EXPECT_EQ(read.has_value(), c.read != nullptr);
+        if (read && c.read) {
+            EXPECT_EQ(*read, c.read);
+        }
+        EXPECT_EQ(ui::mask::fitsNumber(c.mask, c.text), c.read != nullptr);
     }
+    EXPECT_EQ(ui::mask::parseNumber("9999999999999.99", "1.500.000,50"), 1500000.5);
+    EXPECT_EQ(ui::mask::parseNumber("99999999", "1.5"), 0);
 }
 
 // Keys typed one after the other into a number box, from the box's text and
-// selection: the text held and the caret after them.
-TEST(NumberTyping, KeysTypedAndPastedAlike) {
+// selection: the text held, the number it reads as and the caret after them.
+TEST(NumberTyping, KeysTypedOneAfterTheOther) {
     struct Case {
         const char* mask;
         const char* start;
         std::size_t from, to;  // the selection the keys start on
         const char* keys;
         const char* held;
+        double value;
         bool minus = true;
     } cases[] = {
         // A comma is the decimal point of a box that has decimals, as the point is.
-        {"9999999999999.99", "", 0, 0, "1500,50", "1500.50"},
-        {"9999999999999.99", "", 0, 0, "1500.50", "1500.50"},
-        {"9999999999999.99", "", 0, 0, "0,5", "0.5"},
-        {"9999999999999.99", "", 0, 0, ",5", ".5"},
-        {"9999999999999.99", "0.00", 0, 4, "1500,50", "1500.50"},  // the selection is replaced
-        {"9999.99", "", 0, 0, "50,5", "50.5"},
-        {"99.99", "", 0, 0, "10,5", "10.5"},
-        // A second point or comma is refused, and the digits right after it.
-        {"9999999999999.99", "", 0, 0, "1.500,00", "1.50"},
-        {"9999999999999.99", "", 0, 0, "1,5.3", "1.5"},
-        {"9999999999999.99", "", 0, 0, "1,5,3-", "1.5"},        // another key ends the refusal, itself refused here
-        // A box without decimals refuses the point and the comma, and the
-        // digits after them stay out of the whole part.
-        {"99999999", "", 0, 0, "1500,50", "1500"},
-        {"99999999", "", 0, 0, "1500.50", "1500"},
-        {"99999999", "", 0, 0, "1.500,00", "1"},
-        {"99", "", 0, 0, "7,5", "7"},
-        {"99999999", "", 0, 0, "1500,x5", "15005"},             // a key that types nothing ends it
+        {"9999999999999.99", "", 0, 0, "1500,50", "1500,50", 1500.5},
+        {"9999999999999.99", "", 0, 0, "1500.50", "1500.50", 1500.5},
+        {"9999999999999.99", "", 0, 0, "0,5", "0,5", 0.5},
+        {"9999999999999.99", "", 0, 0, ",5", ",5", 0.5},
+        {"9999999999999.99", "", 0, 0, "1.5", "1.5", 1.5},
+        {"9999999999999.99", "0.00", 0, 4, "1500,50", "1500,50", 1500.5},  // the selection is replaced
+        {"9999.99", "", 0, 0, "50,5", "50,5", 50.5},
+        // A third digit after a point turns it into a group separator.
+        {"9999999999999.99", "", 0, 0, "1.500,00", "1.500,00", 1500},
+        {"9999999999999.99", "", 0, 0, "1.500.000,00", "1.500.000,00", 1500000},
+        {"9999999999999.99", "", 0, 0, "10.000", "10.000", 10000},
+        {"9999999999999.99", "1.50", 4, 4, "0", "1.500", 1500},
+        {"9999999999999.99", "", 0, 0, "1.500,009", "1.500,00", 1500},  // no third decimal
+        {"99999999", "", 0, 0, "15.000", "15.000", 15000},
+        {"99999999", "", 0, 0, "1.500,00", "1.500,00", 1500},
+        {"99", "", 0, 0, "10.000", "10.00", 10},           // a group the box has no room for
+        // What reads as no amount is refused key by key, and so are the
+        // digits right after a refused point or comma.
+        {"9999999999999.99", "", 0, 0, "1.5.0", "1.5", 1.5},
+        {"9999999999999.99", "", 0, 0, "1,500,00", "1,50", 1.5},
+        {"9999999999999.99", "", 0, 0, "1,5.3", "1,5", 1.5},
+        {"9999999999999.99", "", 0, 0, "1,5,3-", "1,5", 1.5},        // another key ends the refusal, itself refused here
+        {"9999999999999.99", "", 0, 0, "1500.500", "1500.50", 1500.5},
+        // A box without decimals takes zero cents only; the digits after a
+        // refused one stay out as well.
+        {"99999999", "", 0, 0, "1500,50", "1500,", 1500},
+        {"99999999", "", 0, 0, "1500.50", "1500.", 1500},
+        {"99999999", "", 0, 0, "1500,00", "1500,00", 1500},
+        {"99", "", 0, 0, "7,5", "7,", 7},
+        {"99999999", "", 0, 0, "1500,5x5", "1500,", 1500},            // a key that types nothing ends the refusal, but 5 is no zero
+        {"99999999", "", 0, 0, "1.5", "1.5", 0},                      // a group being typed reads as no number yet
         // In a grouped mask the comma is its group separator.
-        {"999,999.99", "", 0, 0, "1,234.5", "1,234.5"},
+        {"999,999.99", "", 0, 0, "1,234.5", "1,234.5", 1234.5},
         // A lone zero gives way to a digit typed beside it; leading zeros go.
-        {"9999999999999.99", "0.00", 1, 1, "1500", "1500.00"},
-        {"9999999999999.99", "0.00", 0, 0, "15", "15.00"},
-        {"99999999", "0", 1, 1, "012", "12"},
+        {"9999999999999.99", "0.00", 1, 1, "1500", "1500.00", 1500},
+        {"9999999999999.99", "0.00", 0, 0, "15", "15.00", 15},
+        {"99999999", "0", 1, 1, "012", "12", 12},
         // A minus sign only where the box takes one, and only in front.
-        {"99999999", "", 0, 0, "-500", "-500"},
-        {"99999999", "", 0, 0, "-500", "500", false},
-        {"99999999", "5", 1, 1, "-", "5"},
+        {"99999999", "", 0, 0, "-500", "-500", -500},
+        {"99999999", "", 0, 0, "-500", "500", 500, false},
+        {"99999999", "", 0, 0, "-1.500", "1.500", 1500, false},
+        {"99999999", "5", 1, 1, "-", "5", 5},
         // Keys that leave no number are refused one by one, the others taken.
-        {"99", "10", 0, 2, "x5y", "5"},
-        {"99", "10", 0, 2, "150", "15"},
-        {"99", "", 0, 0, "1\n2\t3", "12"},
+        {"99", "10", 0, 2, "x5y", "5", 5},
+        {"99", "10", 0, 2, "150", "15", 15},
+        {"99", "", 0, 0, "1\n2\t3", "12", 12},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " '" + c.start + "' " + c.keys);
         ui::mask::NumberBox box{c.start, c.from, c.to};
         ui::mask::typeNumber(c.mask, c.minus, box, c.keys);
-        EXPECT_EQ(box.text, c.held) << c.mask << " '" << c.start << "' " << c.keys;
-        EXPECT_EQ(box.from, box.to) << c.mask << " '" << c.start << "' " << c.keys;
+        EXPECT_EQ(box.text, c.held);
+        EXPECT_EQ(ui::mask::parseNumber(c.mask, box.text), c.value);
+        EXPECT_EQ(box.from, box.to);
+    }
+}
+
+// A paste goes in whole, as its keys typed one after the other would, or
+// not at all: no other number than the one pasted stands in the box.
+TEST(NumberTyping, APasteIsTakenWholeOrNotAtAll) {
+    struct Case {
+        const char* mask;
+        const char* pasted;
+        const char* held;  // the box held "7", all of it selected
+    } cases[] = {
+        {"9999999999999.99", "1.500,00", "1.500,00"},
+        {"9999999999999.99", "1.500.000,00", "1.500.000,00"},
+        {"9999999999999.99", "1500,50", "1500,50"},
+        {"9999999999999.99", "1500.50", "1500.50"},
+        {"9999999999999.99", " 1.500,00\r\n", "1.500,00"},     // a copied cell's line break
+        {"9999999999999.99", "1\u00A0500,00", "1500,00"},      // blanks between groups
+        {"99999999", "15.000", "15.000"},
+        {"99999999", "1.500,00", "1.500,00"},
+        {"9999999999999.99", "1.5.0", "7"},
+        {"9999999999999.99", "1,500,00", "7"},
+        {"9999999999999.99", "-1500", "7"},                    // the box takes no minus sign
+        {"9999999999999.99", "1.500,005", "7"},
+        {"99999999", "1500,50", "7"},                          // decimals a box of whole numbers cannot hold
+        {"99999999", "15 000 kn", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " '" + c.pasted + "'");
+        ui::mask::NumberBox box{"7", 0, 1};
+        const bool taken = ui::mask::pasteNumber(c.mask, false, box, c.pasted);
+        EXPECT_EQ(box.text, c.held);
+        EXPECT_EQ(taken, std::string(c.held) != "7");
+        // Typed key by key, a paste that is taken reaches the same text.
+        ui::mask::NumberBox typed{"7", 0, 1};
+        ui::mask::typeNumber(c.mask, false, typed, c.pasted);
+        if (taken) {
+            EXPECT_EQ(typed.text, box.text);
+        }
     }
 }
 

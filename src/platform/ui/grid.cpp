@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/number_edit.h"
 #include "platform/ui/number_typing.h"
 #include "platform/ui/quote.h"
@@ -227,6 +228,8 @@ private:
         QString value;
         if (auto* combo = qobject_cast<QComboBox*>(editor)) value = combo->currentText();
         else if (auto* edit = qobject_cast<QLineEdit*>(editor)) value = edit->text();
+        const CellEditor& kind = model_.editor(editing_.column());
+        if (kind.kind == CellEditor::Kind::Masked) value = q(mask::numberText(kind.mask, value.toStdString()));
         checking_ = true;
         const bool accepted = commit_(editing_.row() + 1, editing_.column() + 1, value.toStdString());
         checking_ = false;
@@ -481,14 +484,15 @@ public:
         const auto s = selection();
         return s.empty() ? 0 : s.front();
     }
-    // A number cell takes the value as its editor takes the keys.
+    // A number cell takes the value as its editor takes the keys, and holds
+    // the number they read as.
     void userEditCell(int line, int column, std::string_view value) override {
         if (!model_.editable) throw Refused("the grid allows no editing");
         const CellEditor& editor = model_.editor(column - 1);
         if (editor.kind == CellEditor::Kind::Masked) {
             mask::NumberBox typed;
             mask::typeNumber(editor.mask, false, typed, value);
-            edit(line, column, typed.text);
+            edit(line, column, mask::numberText(editor.mask, typed.text));
             return;
         }
         edit(line, column, value);

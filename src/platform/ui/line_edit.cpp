@@ -73,7 +73,7 @@ void LineEdit::keyPressEvent(QKeyEvent* e) {
 
 void LineEdit::paste(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (typesItself()) typeKeys(pasted);
+    if (typesItself()) typePasted(pasted);
     else insert(pasted);
 }
 

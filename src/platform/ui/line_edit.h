@@ -31,6 +31,8 @@ protected:
     // A masked box is typed over, never shifted as a whole: a selection is
     // blanked before typing starts at its first position.
     virtual void typeKeys(const QString& keys);
+    // A paste (Ctrl+V, the menu, the middle button): typed as its keys.
+    virtual void typePasted(const QString& text) { typeKeys(text); }
     // A key or click that types nothing came between two typed keys.
     virtual void untyped() {}
     // The box holds `newText` with the caret at `caret`; the change handler

@@ -155,17 +155,109 @@ std::optional<std::string> formatNumber(std::string_view mask, double value) {
     return text;
 }
 
-bool typableNumber(std::string_view mask, std::string_view text) {
-    const NumberShape s = shapeOf(mask);
+namespace {
+
+// The typed number of a box whose mask has no group commas, split at its
+// separators: the runs of digits, one more than the separators between them.
+struct Runs {
+    bool negative = false;
+    std::vector<std::string_view> digits;
+    std::string separators;  // each '.' or ','
+};
+std::optional<Runs> runsOf(std::string_view text) {
+    Runs r;
+    if (text.starts_with('-')) {
+        r.negative = true;
+        text.remove_prefix(1);
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] >= '0' && text[i] <= '9') continue;
+        if (i < text.size() && text[i] != '.' && text[i] != ',') return std::nullopt;
+        r.digits.push_back(text.substr(start, i - start));
+        if (i < text.size()) r.separators += text[i];
+        start = i + 1;
+    }
+    return r;
+}
+
+// What a typed number stands for: its whole digits and, after a decimal
+// separator, its decimals.
+struct Reading {
+    std::string whole;
+    bool separator = false;
+    std::string decimals;
+    int wholeDigits = 0;  // a group still being typed counts as its three digits
+};
+
+// A box of whole numbers takes the zero cents of a whole amount ("1500,00").
+bool fits(const NumberShape& s, const Reading& r) {
+    if (r.wholeDigits > s.integerDigits) return false;
+    if (s.decimals > 0) return static_cast<int>(r.decimals.size()) <= s.decimals;
+    return r.decimals.size() <= 2 && r.decimals.find_first_not_of('0') == std::string::npos;
+}
+
+// Accountants here write a point between groups of three digits and a comma
+// before the decimals: "1.500.000,50". The points of `r` read so, a comma as
+// the decimal separator; `open` takes a last group still being typed.
+std::optional<Reading> groupedReading(const Runs& r, bool open) {
+    const bool comma = r.separators.ends_with(',');
+    const std::size_t groups = r.digits.size() - (comma ? 1 : 0);
+    const std::string_view lead = r.digits[0];
+    if (groups < 2 || lead.empty() || lead.size() > 3 || lead[0] == '0') return std::nullopt;
+    Reading g;
+    for (std::size_t i = 0; i < groups; ++i) {
+        const bool typing = open && !comma && i + 1 == groups;
+        if (i > 0 && r.digits[i].size() != 3 && !(typing && r.digits[i].size() < 3)) return std::nullopt;
+        g.whole += r.digits[i];
+    }
+    g.wholeDigits = static_cast<int>(lead.size() + 3 * (groups - 1));
+    if (comma) {
+        g.separator = true;
+        g.decimals = r.digits.back();
+    }
+    return g;
+}
+
+// The one separator of `r`, or none, as the decimal separator: "1500,50", "1.5".
+std::optional<Reading> plainReading(const Runs& r) {
+    if (r.separators.size() > 1) return std::nullopt;
+    Reading p{.whole = std::string(r.digits[0]), .separator = !r.separators.empty()};
+    if (p.separator) p.decimals = r.digits[1];
+    p.wholeDigits = static_cast<int>(p.whole.size());
+    return p;
+}
+
+// Where both readings fit, the point is the decimal one: its digits fit the
+// box's decimals ("1.50"); where they do not, it separates groups ("1.500").
+std::optional<Reading> readingOf(const NumberShape& s, const Runs& r, bool open) {
+    const std::size_t commas = static_cast<std::size_t>(std::count(r.separators.begin(), r.separators.end(), ','));
+    if (commas > 1 || (commas == 1 && !r.separators.ends_with(','))) return std::nullopt;
+    if (auto p = plainReading(r); p && fits(s, *p)) return p;
+    if (auto g = groupedReading(r, open); g && fits(s, *g)) return g;
+    return std::nullopt;
+}
+
+// A grouped mask's own notation: its commas between groups, a point before the decimals.
+bool typableInGroupedMask(const NumberShape& s, std::string_view text) {
     int before = 0, after = 0;
     bool point = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') ++(point ? after : before);
         else if (c == '.' && s.decimals > 0 && !point) point = true;
-        else if (!((c == '-' && i == 0) || (c == ',' && s.grouped && !point))) return false;
+        else if (!((c == '-' && i == 0) || (c == ',' && !point))) return false;
     }
     return before <= s.integerDigits && after <= s.decimals;
+}
+
+}  // namespace
+
+bool typableNumber(std::string_view mask, std::string_view text) {
+    const NumberShape s = shapeOf(mask);
+    if (s.grouped) return typableInGroupedMask(s, text);
+    const auto runs = runsOf(text);
+    return runs && readingOf(s, *runs, true);
 }
 
 std::optional<std::string> typedNumber(std::string_view mask, std::string_view text, int* caret) {
@@ -179,15 +271,30 @@ std::optional<std::string> typedNumber(std::string_view mask, std::string_view t
     return out;
 }
 
-bool fitsNumber(std::string_view mask, std::string_view text) {
+std::optional<std::string> readNumber(std::string_view mask, std::string_view text) {
     const std::string_view t = utf8::trimBlanks(text);
-    return t.empty() || (typableNumber(mask, t) && t.find_first_of("0123456789") != std::string_view::npos);
+    if (t.empty()) return std::string();
+    if (t.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+    const NumberShape s = shapeOf(mask);
+    if (s.grouped) return typableInGroupedMask(s, t) ? std::optional<std::string>(t) : std::nullopt;
+    const auto runs = runsOf(t);
+    const auto r = runs ? readingOf(s, *runs, false) : std::nullopt;
+    if (!r) return std::nullopt;
+    const bool decimals = r->separator && s.decimals > 0;
+    return (runs->negative ? "-" : "") + r->whole + (decimals ? "." + r->decimals : "");
 }
 
+std::string numberText(std::string_view mask, std::string_view text) {
+    return readNumber(mask, text).value_or(std::string(text));
+}
+
+bool fitsNumber(std::string_view mask, std::string_view text) { return readNumber(mask, text).has_value(); }
+
 double parseNumber(std::string_view mask, std::string_view text) {
-    if (!fitsNumber(mask, text)) return 0;
+    const auto read = readNumber(mask, text);
+    if (!read) return 0;
     std::string digits;
-    for (char c : utf8::trimBlanks(text))
+    for (char c : *read)
         if (c != ',') digits += c;
     double v = 0;  // from_chars reads the point whatever the locale
     std::from_chars(digits.data(), digits.data() + digits.size(), v);

@@ -51,17 +51,34 @@ namespace ui::mask {
 // "," group separators. The text of `value` through the mask, right-aligned to
 // the mask's width; std::nullopt when the value is too wide for it.
 std::optional<std::string> formatNumber(std::string_view mask, double value);
-// Whether `text` may stand in a number box while it is typed: digits, a "-"
-// first, one "." when the mask has decimals, "," in grouped masks, and no more
-// digits before or after the point than the mask holds. No blanks.
+// How a number is typed into a box whose mask has no group commas: as
+// accountants here write it, a point between groups of three digits and a
+// comma before the decimals ("1.500.000,50"), or with one point or comma
+// before the decimals ("1500.50", "1500,50"). A point is the decimal one
+// where the digits after it fit the mask's decimals ("1.50"), and separates
+// groups where they do not ("1.500", and "15.000" in a box of whole numbers);
+// a box of whole numbers takes zero cents only ("1.500,00" reads 1500). A
+// grouped mask takes its own notation ("1,234.50").
+//
+// Whether `text` may stand in a number box while it is typed: a number that
+// fits the mask, or one on its way there by keys typed at its end ("1.5" in
+// a box of whole numbers may still become 1.500). A "-" only first; no blanks.
 bool typableNumber(std::string_view mask, std::string_view text);
 // The text a number box holds after typing made it `text`: a leading zero
 // that a digit follows goes, so it never counts toward the digits ("012" holds
 // "12"); std::nullopt when the result is not typable. `caret`, when given, is
 // moved left by the characters taken out before it.
 std::optional<std::string> typedNumber(std::string_view mask, std::string_view text, int* caret = nullptr);
-// Whether `text` reads as a number that fits the mask; blanks around it are
-// ignored and the empty text reads 0.
+// The number `text` reads as in a box of the mask, written as the program
+// writes numbers: a leading "-", the digits, "." and the decimals as typed
+// ("1.500,00" reads "1500.00"; a grouped mask's text stays in its notation).
+// Blanks around it are ignored and the empty text reads as itself (0);
+// std::nullopt for a text that is no number fitting the mask, such as one
+// still being typed ("1.5" in a box of whole numbers).
+std::optional<std::string> readNumber(std::string_view mask, std::string_view text);
+// What readNumber reads, or `text` itself when it reads as no number.
+std::string numberText(std::string_view mask, std::string_view text);
+// Whether `text` reads as a number that fits the mask.
 bool fitsNumber(std::string_view mask, std::string_view text);
 // The number a number box shows: 0 when the text is not a number that fits.
 double parseNumber(std::string_view mask, std::string_view text);

@@ -1,6 +1,7 @@
-// Number boxes. A number box holds its number without the blanks that
-// right-align it, so they never count toward what can be typed; its text is
-// the number right-aligned to the mask's width.
+// Number boxes. A number box holds its number as typed, without the blanks
+// that right-align it, so they never count toward what can be typed; its text
+// is the number it reads as ("1.500,00" typed reads 1500.00), right-aligned to
+// the mask's width.
 #include "platform/ui/controls.h"
 
 #include "platform/text/utf8.h"
@@ -22,8 +23,8 @@ public:
         setNumber(0);
     }
     std::string text() const override {
-        const std::string held = boxText(edit_->text());
         const std::string& mask = editor_->numberMask;
+        const std::string held = mask::numberText(mask, boxText(edit_->text()));
         return held.size() < mask.size() ? std::string(mask.size() - held.size(), ' ') + held : held;
     }
     void setText(std::string_view v) override {
@@ -45,7 +46,10 @@ public:
     void setMinusSign(bool on) override { editor_->minus = on; }
     void setMask(std::string m) override { editor_->numberMask = std::move(m); }
     double number() const override { return mask::parseNumber(editor_->numberMask, s(edit_->text())); }
-    bool numberValid() const override { return mask::fitsNumber(editor_->numberMask, s(edit_->text())); }
+    // A box that takes no minus sign holds no number below zero, whatever put it there.
+    bool numberValid() const override {
+        return mask::fitsNumber(editor_->numberMask, s(edit_->text())) && (editor_->minus || number() >= 0);
+    }
     void setNumber(double v) override {
         const auto t = mask::formatNumber(editor_->numberMask, v);
         setText(t ? *t : std::string(editor_->numberMask.size(), '#'));

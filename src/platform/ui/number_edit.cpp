@@ -4,7 +4,6 @@
 
 #include "platform/ui/control_kit.h"
 #include "platform/ui/mask.h"
-#include "platform/ui/number_typing.h"
 
 namespace ui::detail {
 
@@ -34,16 +33,31 @@ NumberEdit::NumberEdit(QWidget* parent, std::string mask) : LineEdit(parent), nu
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void NumberEdit::typeKeys(const QString& keys) {
+mask::NumberBox NumberEdit::held() const {
     const bool selected = hasSelectedText();
     const auto from = static_cast<std::size_t>(selected ? selectionStart() : cursorPosition());
-    const mask::NumberBox before{s(text()), from, from + static_cast<std::size_t>(selectedText().size()), fractionRefused_};
+    return {s(text()), from, from + static_cast<std::size_t>(selectedText().size()), fractionRefused_};
+}
+
+void NumberEdit::hold(const mask::NumberBox& before, const mask::NumberBox& after) {
+    fractionRefused_ = after.fractionRefused;
+    if (after.text != before.text || after.from != before.from || after.to != before.to)
+        replaceText(after.text, static_cast<int>(after.from));
+}
+
+void NumberEdit::typeKeys(const QString& keys) {
+    const mask::NumberBox before = held();
     mask::NumberBox box = before;
     mask::typeNumber(numberMask, minus, box, s(keys));
-    fractionRefused_ = box.fractionRefused;
-    // Keys all refused leave the selection as it was.
-    if (box.text != before.text || box.from != before.from || box.to != before.to)
-        replaceText(box.text, static_cast<int>(box.from));
+    hold(before, box);
+}
+
+void NumberEdit::typePasted(const QString& pasted) {
+    const mask::NumberBox before = held();
+    mask::NumberBox box = before;
+    mask::pasteNumber(numberMask, minus, box, s(pasted));
+    box.fractionRefused = false;
+    hold(before, box);
 }
 
 }  // namespace ui::detail

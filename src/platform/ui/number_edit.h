@@ -1,10 +1,12 @@
 #pragma once
 // The editor of number boxes and of the number cells of grids: it takes only
-// keys that leave a number fitting its mask (mask::typeNumber), typed or
-// pasted alike, and holds the number without the blanks that right-align it.
+// keys that leave a number fitting its mask (mask::typeNumber), and a paste
+// only whole (mask::pasteNumber); it holds the number as typed, without the
+// blanks that right-align it.
 #include <string>
 
 #include "platform/ui/line_edit.h"
+#include "platform/ui/number_typing.h"
 
 namespace ui::detail {
 
@@ -17,9 +19,13 @@ public:
 protected:
     bool typesItself() const override { return true; }
     void typeKeys(const QString& keys) override;
+    void typePasted(const QString& text) override;
     void untyped() override { fractionRefused_ = false; }
 
 private:
+    mask::NumberBox held() const;
+    // Shows what typing made of `before`; keys all refused leave the selection as it was.
+    void hold(const mask::NumberBox& before, const mask::NumberBox& after);
     bool fractionRefused_ = false;
 };
 

@@ -15,20 +15,24 @@ bool isDigit(std::string_view k) { return k.size() == 1 && k[0] >= '0' && k[0] <
 // The whole part [start, end) of a held number.
 std::pair<std::size_t, std::size_t> wholePart(const std::string& text) {
     const std::size_t start = text.starts_with('-') ? 1 : 0;
-    return {start, std::min(text.find('.'), text.size())};
+    return {start, std::min(text.find_first_of(".,"), text.size())};
+}
+
+// Blanks, no-break blanks and line breaks.
+bool isBlank(std::string_view k) {
+    return k == " " || k == "\t" || k == "\r" || k == "\n" || k == "\u00A0" || k == "\u202F";
 }
 
 }  // namespace
 
-void typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys) {
+bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys) {
     const bool grouped = mask.find(',') != std::string_view::npos;
-    const bool decimals = mask.find('.') != std::string_view::npos;
+    bool all = true;
     for (const std::string_view k : utf8::chars(keys)) {
         const bool separator = k == "." || (k == "," && !grouped);
-        if (isDigit(k) && box.fractionRefused) continue;
         if (!isDigit(k) && !separator) box.fractionRefused = false;
-        if ((separator && !decimals) || (k == "-" && !minus)) {
-            box.fractionRefused = separator;
+        if ((isDigit(k) && box.fractionRefused) || (k == "-" && !minus)) {
+            all = false;
             continue;
         }
         std::size_t from = box.from, to = box.to;
@@ -36,16 +40,30 @@ void typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_v
             const auto [start, end] = wholePart(box.text);
             if (end - start == 1 && box.text[start] == '0' && from >= start && from <= end) from = start, to = start + 1;
         }
-        const std::string candidate = box.text.substr(0, from) + (separator ? "." : std::string(k)) + box.text.substr(to);
+        const std::string candidate = box.text.substr(0, from) + std::string(k) + box.text.substr(to);
         int caret = static_cast<int>(from) + 1;
         const auto held = typedNumber(mask, candidate, &caret);
         if (!held) {
-            box.fractionRefused = separator;
+            // Past a separator a refused digit is a decimal too many: so are those after it.
+            box.fractionRefused = separator || (isDigit(k) && box.text.find_first_of(".,") < from);
+            all = false;
             continue;
         }
         box.text = *held;
         box.from = box.to = static_cast<std::size_t>(caret);
     }
+    return all;
+}
+
+bool pasteNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view text) {
+    std::string keys;
+    for (const std::string_view k : utf8::chars(text))
+        if (!isBlank(k)) keys += k;
+    NumberBox typed = box;
+    typed.fractionRefused = false;
+    if (!typeNumber(mask, minus, typed, keys)) return false;
+    box = typed;
+    return true;
 }
 
 }  // namespace ui::mask

@@ -8,7 +8,7 @@
 namespace ui::mask {
 
 struct NumberBox {
-    std::string text;  // as held: no blanks
+    std::string text;  // as typed ("1.500,00"): no blanks
     // The selection [from, to), which a key replaces; the caret when they are equal.
     std::size_t from = 0, to = 0;
     // A decimal separator was refused: the digits typed next are its decimals,
@@ -16,13 +16,19 @@ struct NumberBox {
     bool fractionRefused = false;
 };
 
-// Types `keys` into the box key by key. A key that leaves no number fitting
-// the mask is refused and changes nothing. A point or a comma is the decimal
-// point where the mask has decimals (in a grouped mask the comma is its group
-// separator); where the box has no decimals or holds its point already it is
-// refused, and so are the digits typed right after it. A digit typed beside a
+// Types `keys` into the box key by key, each key standing in the box as typed
+// (mask.h tells how a typed number reads). A key that leaves no text typable
+// for the mask is refused and changes nothing; a refused point or comma
+// refuses the digits typed right after it as well. A digit typed beside a
 // whole part that is a lone zero takes its place; a minus sign is refused
-// unless `minus`.
-void typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys);
+// unless `minus`. True when every key was taken.
+bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys);
+
+// A pasted text goes in as its keys typed would, or not at all: blanks and
+// line breaks, which stand around a number or between its groups, are
+// dropped, and when any other key would be refused the box keeps what it held
+// and false is returned, so that no other number than the one pasted stands
+// in the box.
+bool pasteNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view text);
 
 }  // namespace ui::mask

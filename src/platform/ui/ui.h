@@ -172,8 +172,9 @@ public:
     const Ctl& align(Align a) const;
     const Ctl& picture(std::string_view resource) const;
 
-    // Labels, link labels, buttons (caption), text, masked, number and edit
-    // boxes (the text as held), date pickers ("dd.mm.yyyy" or empty).
+    // Labels, link labels, buttons (caption), text, masked and edit boxes
+    // (the text as held), number boxes (the number the typed text reads as,
+    // "1.500,00" as "1500.00"), date pickers ("dd.mm.yyyy" or empty).
     const Ctl& text(std::string_view value) const;
     std::string text() const;
 
@@ -188,7 +189,8 @@ public:
     // turned off, for sizes that cannot be negative).
     const Ctl& minusSign(bool on) const;
     // A number box reads 0 when its text is no number that fits its mask;
-    // numberValid() tells that apart from a 0 typed (an empty box reads 0).
+    // numberValid() tells that apart from a 0 typed (an empty box reads 0),
+    // and is false too for a number below zero in a box without minus sign.
     const Ctl& number(double value) const;
     double number() const;
     bool numberValid() const;

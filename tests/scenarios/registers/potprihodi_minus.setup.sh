@@ -1,0 +1,2 @@
+# The sub-revenues fixture.
+bash "$KASAVEL_SCENARIO_DIR/potprihodi.setup.sh"

@@ -1,2 +1,0 @@
-# The orders fixture.
-sqlite3 Kasavel.db < "$KASAVEL_SCENARIO_DIR/nalozi.sql"
