@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "support/fixed_today.h"
 #include "platform/ui/registry.h"
@@ -54,6 +55,17 @@ TEST_F(Controls, TextBoxesDropNulCharacters) {
         EXPECT_EQ(box.text(), "ab");
         box.text(pasted);
         EXPECT_EQ(box.text(), "ab");
+    }
+}
+
+// A long name put in a narrow box, as the order forms show the payer's,
+// reads from its start, enabled or not.
+TEST_F(Controls, TextPutInABoxShowsItsStart) {
+    const std::string name = "Јавна општинска установа за деца Детска градинка Распеано детство Скопје";
+    for (const bool enabled : {true, false}) {
+        const auto box = ui::addTextBox("frmTest", enabled ? "txtOn" : "txtOff").at(10, 10, 80, 20).enabled(enabled);
+        box.text(name);
+        EXPECT_EQ(static_cast<QLineEdit*>(ui::detail::control("frmTest", box.name()).widget())->cursorPosition(), 0);
     }
 }
 
