@@ -509,7 +509,7 @@ public:
 private:
     void applyWidths() {
         for (int c = 0; c < static_cast<int>(model_.headers.size()); ++c) {
-            const int w = c < static_cast<int>(widths_.size()) ? widths_[static_cast<std::size_t>(c)] : 100;
+            const int w = widthOf(c);
             view_->setColumnHidden(c, w == 0);
             if (w > 0) view_->setColumnWidth(c, w);
         }
