@@ -18,6 +18,7 @@
 #include "platform/print/printers.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/ui.h"
+#include "shell/refusal.h"
 
 namespace gridreport {
 
@@ -170,12 +171,12 @@ bool marginsLeavePage(const Run& r) {
 }
 
 // A margin or page size typed so that no page is left is refused when the
-// user leaves its box, which gets back the value it had before.
+// user leaves its box, which gets back the value it had before and the focus.
 void sizeBoxLeft(Run& r, const char* box) {
     const ui::Ctl c = r.ctl(box);
     if (c.number() == r.heldSize || marginsLeavePage(r)) return;
-    ui::msgStop(marginsLeaveNoPage, r.s.msg(3));
     c.number(r.heldSize);
+    shell::refuse(r.window, {marginsLeaveNoPage, box}, shell::RefusalBox::Stop, r.s.msg(3));
 }
 
 void remeasure(Run& r) {

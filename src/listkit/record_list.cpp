@@ -83,6 +83,7 @@ void openRecordList(const RecordListSpec& definition) {
     ui::addGrid(definition.window, definition.grid)
         .headers(definition.captions)
         .widths(definition.widths)
+        .wholeColumns(definition.wholeColumns)
         .justify(definition.justify)
         .multiSelect(true)
         .onHeadClick(CREATECHEADCLICK(list))

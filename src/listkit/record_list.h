@@ -42,6 +42,7 @@ struct RecordListSpec {
     int width = 600, height = 400;
     std::vector<std::string> captions;
     std::vector<int> widths, justify;
+    std::vector<int> wholeColumns;  // widened to their widest cell (ui::Ctl::wholeColumns)
     std::vector<std::string> createStatements;  // CREATE TABLE / INDEX IF NOT EXISTS
     int buttonsFromBottom = 98;                 // the buttons' row: window height minus this
     std::vector<int> buttonColumns = {30, 180, 330};

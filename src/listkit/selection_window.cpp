@@ -78,6 +78,7 @@ std::shared_ptr<ListState> defineSelectionWindow(const SelectionWindowSpec& defi
     ui::addGrid(definition.window, definition.grid)
         .headers(list->AHEADERS)
         .widths(list->AWIDTHS)
+        .wholeColumns(definition.wholeColumns)
         .justify(list->AJUSTIFY)
         .multiSelect(true)
         .onHeadClick(CREATECHEADCLICK(list))

@@ -26,6 +26,7 @@ struct SelectionWindowSpec {
     std::string window, grid, title;
     std::vector<std::string> captions;
     std::vector<int> widths;
+    std::vector<int> wholeColumns;  // widened to their widest cell (ui::Ctl::wholeColumns)
     // Defines the window's own controls above the grid.
     std::function<void(const std::shared_ptr<ListState>&)> controls;
     ui::Action filter;

@@ -147,8 +147,10 @@ void addControls(const PayerEdit& state, const Payer& v, int kind) {
         .value(v.dvojazicenIspis == "1")
         .onPage(TAB, 1);
 
+    // The abbreviation ends the treasury file's name, three bytes: a Cyrillic
+    // letter would take two of them, so the box takes Latin letters and digits.
     placeField(treasury, "lblIsplakjaciKratenkaInstitucija", CVALUELBLKRATENKANAINSTITUCIJATA, required, 50,
-               masked("KratenkaInstitucija", "!!!"), 120, CTOOLTIPKRATENKANAINSTITUCIJATA)
+               masked("KratenkaInstitucija", "AAA"), 120, CTOOLTIPKRATENKANAINSTITUCIJATA)
         .text(v.kratenkaInstitucija);
     placeField(treasury, "lblIsplakjaciVidNaTrezor", CVALUELBLTREZOR, none, 90,
                ui::addComboBox(EDIT, "CbIsplakjaciVidNaTrezor"), 80, CTOOLTIPTREZOR)

@@ -92,9 +92,9 @@ void defineWindow(const std::shared_ptr<LoginState>& state) {
         .text(CCAPTIONOTKAZI)
         .picture("img16Cancel")
         .tooltip(CTOOLTIPCANCEL)
-        .onClick([] { ZATVORISE(); })
-        .cancel();
-    // Closing the window must not let anybody in without a user while users exist.
+        .onClick([] { ZATVORISE(); });
+    // Closing the window, by its close box or by Escape, must not let anybody
+    // in without a user while users exist; a user already logged in stays so.
     ui::Win(WINDOW).onCloseBox([state] {
         if (state->heldUsers && app().CUSER.empty()) ZATVORISE();
         ui::Win(WINDOW).release();

@@ -5,9 +5,12 @@
 
 namespace shell {
 
-void refuse(const std::string& window, const Refusal& refusal, RefusalBox kind) {
-    if (kind == RefusalBox::Plain) ui::msgPlain(refusal.message);
-    else ui::msgInfo(refusal.message, vocab::CPORGRESKA);
+void refuse(const std::string& window, const Refusal& refusal, RefusalBox kind, const std::string& stopTitle) {
+    switch (kind) {
+        case RefusalBox::Information: ui::msgInfo(refusal.message, vocab::CPORGRESKA); break;
+        case RefusalBox::Plain: ui::msgPlain(refusal.message); break;
+        case RefusalBox::Stop: ui::msgStop(refusal.message, stopTitle); break;
+    }
     if (refusal.box.empty()) return;
     const ui::Ctl box(window, refusal.box);
     if (box.visible() && box.enabled()) box.focus();

@@ -12,10 +12,11 @@ struct Refusal {
     std::string box;
 };
 
-enum class RefusalBox { Information, Plain };
+enum class RefusalBox { Information, Plain, Stop };
 
-// Shows the message (an information box titled "Грешка!!!", or a plain box)
-// and puts the focus on the refused box.
-void refuse(const std::string& window, const Refusal& refusal, RefusalBox kind = RefusalBox::Information);
+// Shows the message (an information box titled "Грешка!!!", a plain box, or a
+// stop box titled `stopTitle`) and puts the focus on the refused box.
+void refuse(const std::string& window, const Refusal& refusal, RefusalBox kind = RefusalBox::Information,
+            const std::string& stopTitle = "");
 
 }  // namespace shell

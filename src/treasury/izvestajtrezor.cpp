@@ -8,7 +8,7 @@
 #include "platform/ui/ui.h"
 #include "registers/payer_selection.h"
 #include "shell/app_state.h"
-#include "shell/dates.h"
+#include "shell/date_boxes.h"
 #include "shell/entries.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
@@ -62,16 +62,12 @@ std::vector<DateBox> dateBoxes() {
 }
 
 void IZVESTAJTREZOROK(Report& r, const OrderFilterCombos& combos) {
+    // A date that is not whole, or not in the calendar, stops here: it never drops its condition.
+    std::vector<shell::DateBox> boxes;
+    for (const DateBox& box : dateBoxes()) boxes.emplace_back(std::string("txt") + box.name, box.tooltip);
+    if (!shell::datesReady(FILTER, boxes)) return;
     OrderFilter filter;
-    // A date that is not whole stops here: it never drops its condition.
-    for (const DateBox& box : dateBoxes()) {
-        const auto date = filterDate(ui::Ctl(FILTER, std::string("txt") + box.name).text());
-        if (!date) {
-            ui::msgInfo(vocab::CPORNEISPRAVENDATUM + box.tooltip, vocab::CPORGRESKA);
-            return;
-        }
-        filter.*box.date = *date;
-    }
+    for (const DateBox& box : dateBoxes()) filter.*box.date = ui::Ctl(FILTER, std::string("txt") + box.name).date();
     readOrderFilterCombos(FILTER, "IzvestajTrezor", combos, filter);
     filter.formCode = ui::Ctl(FILTER, "txtIzvestajTrezorObrazec").text();
     filter.state = ui::Ctl(FILTER, "rgIzvestajTrezorPodneseni").value();
@@ -91,9 +87,11 @@ void IZVESTAJTREZORFILTER(const std::shared_ptr<Report>& r) {
                 ui::addLabel(FILTER, std::string("lbl") + box.name)
                     .at(box.labelCol, box.row, box.labelWidth, 20)
                     .text(box.label);
-                const ui::Ctl date = ui::addMaskedBox(FILTER, std::string("txt") + box.name, "99.99.9999");
-                date.at(box.labelCol == 30 ? 220 : 500, box.row, 80, 20).tooltip(box.tooltip);
-                if (!(r->filter.*box.date).empty()) date.text(shell::shownDate(r->filter.*box.date));
+                ui::addDatePicker(FILTER, std::string("txt") + box.name)
+                    .at(box.labelCol == 30 ? 220 : 500, box.row, 80, 20)
+                    .allowEmptyDate(true)
+                    .tooltip(box.tooltip)
+                    .date(r->filter.*box.date);
             }
             addOrderFilterCombos(FILTER, "IzvestajTrezor", combos);
             ui::addRadioGroup(FILTER, "rgIzvestajTrezorPodneseni", {COPTPODNESENI, COPTNEPODNESENI, COPTSITE})

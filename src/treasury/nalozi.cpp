@@ -13,6 +13,7 @@
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 #include "treasury/nalozi_table.h"
+#include "treasury/order_list_row.h"
 #include "treasury/order_forms.h"
 #include "treasury/order_values.h"
 
@@ -75,6 +76,7 @@ void NALOZI(const std::string& formCode) {
                              .captions = layouts::AHEADERSNALOZI,
                              .widths = layouts::AWIDTHSNALOZI,
                              .justify = layouts::AJUSTNALOZI,
+                             .wholeColumns = order::WHOLE,
                              .createStatements = {naloziCreate()},
                              .buttonColumns = {30, 180, 780},
                              .buttons = listkit::BUTTONS24,

@@ -1,6 +1,5 @@
 #include "treasury/order_filters.h"
 
-#include "shell/dates.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"
@@ -38,13 +37,6 @@ std::string reportQuery(std::string_view payerId, const OrderFilter& f) {
                  term("t.DatumNaDospeanost", ">=", f.dueFrom) + " AND " + term("t.DatumNaDospeanost", "<=", f.dueTo) +
                  " AND " + term("t.PrimaciID", "=", f.recipientId) + " AND " + state + " AND " +
                  term("t.Obrazec", "=", f.formCode) + " AND " + " t.IsplakjaciID = " + shell::quoted(payerId));
-}
-
-std::optional<std::string> filterDate(std::string_view typed) {
-    if (typed.find_first_not_of(" .") == std::string_view::npos) return std::string();
-    const std::string stored = shell::storedDate(typed);
-    if (stored.empty()) return std::nullopt;
-    return stored;
 }
 
 }  // namespace treasury

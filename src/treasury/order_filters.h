@@ -4,7 +4,6 @@
 // when its filter value is empty; the terms are joined with " AND " in a fixed
 // order. Dates (yyyymmdd) and the form code are written without quotes, so
 // they compare as text with the text columns.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +22,5 @@ struct OrderFilter {
 std::string overviewQuery(std::string_view payerId, const OrderFilter& filter);
 // The report's orders of the payer in every state the filter allows.
 std::string reportQuery(std::string_view payerId, const OrderFilter& filter);
-
-// A date typed in a filter box ("dd.mm.yyyy"): empty when nothing is typed
-// (only blanks and the points), yyyymmdd for a whole calendar date, nothing
-// for anything else.
-std::optional<std::string> filterDate(std::string_view typed);
 
 }  // namespace treasury

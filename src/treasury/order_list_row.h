@@ -3,6 +3,7 @@
 // shapeOrderRows of order_values.h makes them), by column.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/text_table.h"
 
@@ -17,6 +18,8 @@ inline constexpr int ID = 1, FORM = 2, SUBMITTED = 3, DUE = 4, DEBITACCOUNT = 5,
                      PAYERACCOUNTID = 21, KONTAID = 22, RECIPIENTID = 23, RECIPIENTACCOUNTID = 24,
                      REVENUEKONTOID = 25;
 inline constexpr int COLUMNS = 25;
+// Shown whole however narrow their layout width: the programmes and the amount.
+inline const std::vector<int> WHOLE = {DEBITPROGRAMME, AMOUNT, RECIPIENTPROGRAMME};
 }  // namespace order
 
 // One value of a row, by its column number above.

@@ -54,6 +54,7 @@ void layoutPayerCombo(const std::string& window, const std::string& name) {
 void openOrderSelectionWindow(const std::shared_ptr<registers::PayerSelection>& state, OrderSelectionSpec definition) {
     listkit::SelectionWindowSpec& frame = definition.frame;
     frame.captions = layouts::AHEADERSNALOZI;
+    frame.wholeColumns = order::WHOLE;
     frame.totals = [](const listkit::ListState& s) { ONSELECTGRIDIZVESTAJTREZOR(s); };
     frame.controls = [window = frame.window, payer = definition.payer, state, load = definition.load,
                       own = std::move(frame.controls)](const std::shared_ptr<listkit::ListState>& list) {

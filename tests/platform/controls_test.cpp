@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
 
 #include "support/fixed_today.h"
 #include "platform/ui/registry.h"
@@ -54,6 +56,17 @@ TEST_F(Controls, TextBoxesDropNulCharacters) {
         EXPECT_EQ(box.text(), "ab");
         box.text(pasted);
         EXPECT_EQ(box.text(), "ab");
+    }
+}
+
+// A long name put in a narrow box, as the order forms show the payer's,
+// reads from its start, enabled or not.
+TEST_F(Controls, TextPutInABoxShowsItsStart) {
+    const std::string name = "Јавна општинска установа за деца Детска градинка Распеано детство Скопје";
+    for (const bool enabled : {true, false}) {
+        const auto box = ui::addTextBox("frmTest", enabled ? "txtOn" : "txtOff").at(10, 10, 80, 20).enabled(enabled);
+        box.text(name);
+        EXPECT_EQ(static_cast<QLineEdit*>(ui::detail::control("frmTest", box.name()).widget())->cursorPosition(), 0);
     }
 }
 
@@ -109,6 +122,36 @@ TEST_F(Controls, GridValueIsTheSelectedLinesAscending) {
     EXPECT_EQ(grid.cell(4, 2), "y");
     grid.header(2, "Име ^");
     EXPECT_EQ(grid.header(2), "Име ^");
+}
+
+// A whole column is as wide as its widest cell needs where its width is
+// less: after a load, an added line and an edited cell; it goes back to its
+// width when the wide cells are gone, and a hidden one stays hidden.
+TEST_F(Controls, GridWholeColumnsWidenToTheirWidestCell) {
+    auto grid = ui::addGrid("frmTest", "grdWhole").headers({"ID", "Прог.", "Износ", "Цел"}).widths({0, 20, 80, 40});
+    grid.wholeColumns({1, 2, 3});
+    const auto* view = static_cast<QTableView*>(ui::detail::control("frmTest", "grdWhole").widget());
+    const QFontMetrics metrics(view->font());
+    const auto holds = [&](int column, const char* text) {
+        return view->columnWidth(column - 1) > metrics.horizontalAdvance(QString::fromUtf8(text));
+    };
+    ui::TextTable rows(4);
+    rows.appendRow({"1", "67", "       1500.50", "Долга цел на дознака"});
+    rows.appendRow({"2", "33", "1234567890123.45", "x"});
+    grid.rows(std::move(rows));
+    EXPECT_TRUE(view->isColumnHidden(0));
+    EXPECT_TRUE(holds(2, "67"));
+    EXPECT_TRUE(holds(3, "1234567890123.45"));
+    EXPECT_EQ(view->columnWidth(3), 40);  // not a whole column: cut as before
+    grid.addRow({"3", "1", "99999999999999999.99", ""});
+    EXPECT_TRUE(holds(3, "99999999999999999.99"));
+    grid.cell(1, 3, "8888888888888888888888.88");
+    EXPECT_TRUE(holds(3, "8888888888888888888888.88"));
+    ui::TextTable narrow(4);
+    narrow.appendRow({"1", "", "1.00", ""});
+    grid.rows(std::move(narrow));
+    EXPECT_EQ(view->columnWidth(1), 20);
+    EXPECT_EQ(view->columnWidth(2), 80);
 }
 
 // A caption wider than its column takes a smaller font; one too wide even so

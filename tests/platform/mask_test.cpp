@@ -20,6 +20,9 @@ TEST(MaskTyping, TypesOverFromTheFirstPositionAndKeepsTheRest) {
         {"999-99", "      ", "12345", "123-45"},    // literals are stepped over
         {"!!!", "   ", "абв", "АБВ"},               // upper case, counted in characters
         {"!!!", "   ", "ab'", "AB'"},
+        {"AAA", "   ", "a1Z", "A1Z"},               // Latin letters and digits, letters in upper case
+        {"AAA", "   ", "абв", "   "},               // a Cyrillic letter is refused
+        {"AAA", "   ", "а-b.2c", "B2C"},            // so are signs; the keys taken move on
         {"99", "  ", "12345", "12"},                // typing stops at the mask's end
         // The point after one digit of a day or month closes it with a leading zero.
         {"99.99.9999", "  .  .    ", "15.3.2027", "15.03.2027"},

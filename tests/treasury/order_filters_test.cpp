@@ -48,16 +48,6 @@ TEST(OrderFilters, ReportConditionsInTheirOrderWithTheSubmittedChoice) {
     for (const auto& [filter, sql] : cases) EXPECT_EQ(where(treasury::reportQuery("7", filter)), sql);
 }
 
-TEST(OrderFilters, TypedFilterDatesAreWholeDatesOrNothing) {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"  .  .    ", ""},          {"", ""},
-        {"10.12.2026", "20261210"},  {"29.02.2024", "20240229"},
-        {"1 .12.2026", std::nullopt}, {"10.12.26  ", std::nullopt}, {"31.11.2026", std::nullopt},
-        {"10.12.    ", std::nullopt}, {"29.02.2026", std::nullopt},
-    };
-    for (const auto& [typed, stored] : cases) EXPECT_EQ(treasury::filterDate(typed), stored) << typed;
-}
-
 class OrderFilterRows : public orders_fixture::OrdersDb {
 protected:
     std::string ids(const std::string& sql) const {

@@ -88,6 +88,7 @@ public:
     virtual void setHeader(int column, std::string_view caption) = 0;
     virtual std::string header(int column) const = 0;
     virtual void setWidths(std::vector<int> pixels) = 0;
+    virtual void setWholeColumns(std::vector<int> columns) = 0;
     virtual void setJustify(std::vector<int> codes) = 0;
     virtual std::vector<int> justify() const = 0;
     virtual void setMultiSelect(bool on) = 0;

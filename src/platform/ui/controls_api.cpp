@@ -261,6 +261,10 @@ const Ctl& Ctl::widths(std::vector<int> pixels) const {
     as<detail::GridLike>(*this, "widths").setWidths(std::move(pixels));
     return *this;
 }
+const Ctl& Ctl::wholeColumns(std::vector<int> columns) const {
+    as<detail::GridLike>(*this, "wholeColumns").setWholeColumns(std::move(columns));
+    return *this;
+}
 const Ctl& Ctl::justify(std::vector<int> codes) const {
     as<detail::GridLike>(*this, "justify").setJustify(std::move(codes));
     return *this;

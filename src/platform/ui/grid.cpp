@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <unordered_set>
 
+#include "platform/text/utf8.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/number_edit.h"
@@ -28,6 +30,14 @@ namespace ui::detail {
 namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The text with every digit written as 0, as a shape to measure.
+std::string digitShape(std::string_view text) {
+    std::string shape(text);
+    for (char& c : shape)
+        if (c >= '1' && c <= '9') c = '0';
+    return shape;
+}
 
 class GridModel : public QAbstractTableModel {
 public:
@@ -145,15 +155,18 @@ public:
     CellDelegate(QObject* parent, const GridModel& model, Commit commit)
         : QStyledItemDelegate(parent), model_(model), commit_(std::move(commit)) {}
 
-    // A cell is one line of text: drawn as such, cut with an ellipsis where it
-    // is wider than its column, without the general text layout, which costs
-    // the most of a grid's paint.
+    // A cell is one line of text: drawn as such, each line break or TAB in it
+    // a blank, cut with an ellipsis where it is wider than its column, without
+    // the general text layout, which costs the most of a grid's paint.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         const QWidget* widget = cell.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
-        const QString text = std::exchange(cell.text, QString());
+        QString text = std::exchange(cell.text, QString());
+        // The style option holds a line break as a line separator: the cell's own text is made one line.
+        if (text.contains(QChar::LineSeparator) || text.contains(u'\r') || text.contains(u'\t'))
+            text = q(utf8::oneLine(index.data(Qt::DisplayRole).toString().toStdString()));
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
@@ -383,6 +396,10 @@ public:
         widths_ = std::move(pixels);
         applyWidths();
     }
+    void setWholeColumns(std::vector<int> columns) override {
+        wholeColumns_ = std::move(columns);
+        fitWholeColumns();
+    }
     void setJustify(std::vector<int> codes) override {
         model_.justify = std::move(codes);
         model_.changedHeaders();
@@ -411,6 +428,7 @@ public:
         }
         model_.reset(std::move(rows));
         quiet_ = false;
+        fitWholeColumns();
     }
     const TextTable& rows() const override { return model_.table; }
     void reorderRows(const std::vector<std::size_t>& order) override {
@@ -422,7 +440,10 @@ public:
         // the paint only.
         view_->afterPaint = [this] { QTimer::singleShot(0, &afterPaint_, [this] { model_.table.layInRowOrder(); }); };
     }
-    void addRow(const std::vector<std::string>& cells) override { model_.insertAtEnd(cells); }
+    void addRow(const std::vector<std::string>& cells) override {
+        model_.insertAtEnd(cells);
+        fitWholeColumns();
+    }
     void deleteRow(int line) override {
         if (line < 1 || line > static_cast<int>(model_.table.rows())) return;
         quiet_ = true;
@@ -435,6 +456,7 @@ public:
             return;
         model_.table.setCell(static_cast<std::size_t>(line - 1), static_cast<std::size_t>(column - 1), value);
         model_.changedCell(line - 1, column - 1);
+        if (std::find(wholeColumns_.begin(), wholeColumns_.end(), column) != wholeColumns_.end()) fitWholeColumns();
     }
     std::string cell(int line, int column) const override {
         if (line < 1 || column < 1) return {};
@@ -516,11 +538,44 @@ public:
 private:
     void applyWidths() {
         for (int c = 0; c < static_cast<int>(model_.headers.size()); ++c) {
-            const int w = c < static_cast<int>(widths_.size()) ? widths_[static_cast<std::size_t>(c)] : 100;
+            const int w = widthOf(c);
             view_->setColumnHidden(c, w == 0);
             if (w > 0) view_->setColumnWidth(c, w);
         }
+        fitWholeColumns();
         fitCaptions();
+    }
+    int widthOf(int c) const { return c < static_cast<int>(widths_.size()) ? widths_[static_cast<std::size_t>(c)] : 100; }
+    // A whole column is as wide as its width, or as its widest cell where that
+    // is wider. Cells are measured by their shape, every digit as the widest
+    // digit: a list of many amounts has few shapes.
+    void fitWholeColumns() {
+        if (wholeColumns_.empty()) return;
+        const QFontMetrics metrics(view_->font());
+        int widestDigit = 0;
+        for (char d = '0'; d <= '9'; ++d) widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QChar(d)));
+        const int digitGain = widestDigit - metrics.horizontalAdvance(QChar('0'));
+        // The cell's margins, as the delegate's paint leaves them, and its grid line.
+        const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+        for (const int column : wholeColumns_) {
+            const int c = column - 1;
+            if (c < 0 || c >= static_cast<int>(model_.headers.size()) || widthOf(c) == 0) continue;
+            std::unordered_set<std::string> shapes;
+            model_.table.forEachCell(static_cast<std::size_t>(c), [&](std::size_t, std::string_view cell) {
+                shapes.insert(digitShape(cell));
+            });
+            int widest = 0;
+            for (const std::string& shape : shapes) {
+                const QString text = q(shape);
+                widest = std::max(widest, metrics.horizontalAdvance(text) + static_cast<int>(text.count(u'0')) * digitGain);
+            }
+            const int needed = shapes.empty() ? 0 : widest + 4 * margin + 1;
+            const int width = std::max(widthOf(c), needed);
+            if (view_->columnWidth(c) == width) continue;
+            view_->setColumnWidth(c, width);
+            fitCaption(static_cast<std::size_t>(c));
+            model_.changedHeader(c);
+        }
     }
     void fitCaptions() {
         model_.headerFonts.assign(model_.headers.size(), std::nullopt);
@@ -550,6 +605,7 @@ private:
     GridModel model_;
     QObject afterPaint_;  // the context of the work after a paint: it goes with the grid
     std::vector<int> widths_;
+    std::vector<int> wholeColumns_;
     bool quiet_ = false;
 };
 

@@ -9,7 +9,8 @@
 namespace ui::mask {
 
 namespace {
-bool isInput(char m) { return m == '9' || m == '!'; }
+bool isInput(char m) { return m == '9' || m == '!' || m == 'A'; }
+bool shownUpper(char m) { return m == '!' || m == 'A'; }
 }
 
 std::string blank(std::string_view mask) {
@@ -19,7 +20,11 @@ std::string blank(std::string_view mask) {
 }
 
 bool accepts(char m, std::string_view c) {
-    if (m == '9') return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ' ');
+    const bool digit = c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+    const bool latin = c.size() == 1 && ((c[0] >= 'A' && c[0] <= 'Z') || (c[0] >= 'a' && c[0] <= 'z'));
+    const bool blank = c == " ";
+    if (m == '9') return digit || blank;
+    if (m == 'A') return digit || latin || blank;
     return m == '!';
 }
 
@@ -100,7 +105,7 @@ std::string typeOver(std::string_view mask, std::string_view text, std::string_v
         while (pos < mask.size() && !isInput(mask[pos])) ++pos;
         if (pos >= mask.size()) break;
         if (!accepts(mask[pos], c)) continue;
-        cells[pos] = mask[pos] == '!' ? upper(c) : std::string(c);
+        cells[pos] = shownUpper(mask[pos]) ? upper(c) : std::string(c);
         ++pos;
     }
     if (caret) *caret = pos;

@@ -1,6 +1,7 @@
 #pragma once
 // Input masks of masked boxes: "9" takes a digit, "!" any character shown in
-// upper case; every other mask character stands literally in the text.
+// upper case, "A" a Latin letter or a digit, a letter shown in upper case;
+// every other mask character stands literally in the text.
 // Positions count characters (UTF-8 aware), not bytes.
 #include <optional>
 #include <string>

@@ -37,6 +37,9 @@ public:
         Quiet quiet(edit_);
         edit_->setMaxLength(32767);
         edit_->setText(q(v));
+        // A text put in a box the user is not typing in reads from its start,
+        // as a name longer than its box does.
+        if (!edit_->hasFocus()) edit_->home(false);
         fitLimit();
     }
     void userSet(std::string_view v) override {

@@ -223,6 +223,9 @@ public:
     const Ctl& header(int column, std::string_view caption) const;
     std::string header(int column) const;
     const Ctl& widths(std::vector<int> pixels) const;   // 0 hides a column
+    // Columns (1-based) never cut: wider than their width where their widest
+    // cell needs it, so that no digit of an amount is hidden.
+    const Ctl& wholeColumns(std::vector<int> columns) const;
     const Ctl& justify(std::vector<int> codes) const;   // 0 left, 1 right, 2 centred
     std::vector<int> justify() const;
     const Ctl& multiSelect(bool on) const;
