@@ -44,26 +44,19 @@ std::string namingFile(const std::string& path, std::string failure) {
 std::string savePdf(const Document& document, const std::string& path) {
     const auto paper = pageArea(document.setup);
     if (!paper) return detail::refusedSetup;
-    if (std::string refused = desktop::refusedTarget(path); !refused.empty()) return refused;
     // The pages go out as they are, texts and lines in embedded fonts, as the
     // grid report writes its PDF: a small file whose text can be searched and
-    // copied. libharu writes the file itself, under a name of our own beside it.
-    const std::string temporary = desktop::temporaryBeside(path);
-    if (temporary.empty()) return namingFile(path, std::strerror(errno));
-    std::string failure;
+    // copied. It takes the chosen name only once every byte was written.
+    desktop::FileWriter file(path);
+    if (!file.started()) return namingFile(path, file.commit());
     try {
         pdf::TextPages pages(paper->width, paper->height, pdf::TextRow::Top);
         for (std::size_t i = 0; i < document.pageCount(); ++i) pages.add(document.page(i));
-        pages.saveToFile(temporary);
-        failure = desktop::renameInto(temporary, path);
+        pages.save([&file](std::string_view bytes) { return file.write(bytes); });
     } catch (const pdf::Error& e) {
-        failure = e.what();
+        return namingFile(path, e.what());
     }
-    if (!failure.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-    }
-    return namingFile(path, failure);
+    return namingFile(path, file.commit());
 }
 
 std::vector<std::string> existingPictures(const Document& document, const std::string& folder) {
@@ -80,9 +73,8 @@ std::string savePictures(const Document& document, const std::string& folder) {
     if (!paper) return detail::refusedSetup;
     for (std::size_t i = 0; i < document.pageCount(); ++i) {
         const std::string png = encoded(detail::picture(document.page(i), *paper, pictureDpi), "PNG");
-        const std::string failure =
-            desktop::writeFile((std::filesystem::path(folder) / pictureName(i + 1)).string(), png);
-        if (!failure.empty()) return failure;
+        const std::string path = (std::filesystem::path(folder) / pictureName(i + 1)).string();
+        if (std::string failure = desktop::writeFile(path, png); !failure.empty()) return namingFile(path, failure);
     }
     return "";
 }
