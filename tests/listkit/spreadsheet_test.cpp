@@ -202,6 +202,30 @@ TEST_F(Spreadsheet, TextsThatReadAsTheFormatsEscapeShowThemselves) {
     for (const Case& c : cases) EXPECT_EQ(textOf("A" + std::to_string(row++)), c.written) << c.stored;
 }
 
+// Stored bytes that are no text the sheet may hold: the sheet stays
+// well-formed and every cell keeps the rest of its text.
+TEST_F(Spreadsheet, BytesASheetCannotHoldAreReplacedOrLeftOutAndTheRestKept) {
+    using namespace std::string_literals;
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xFF" "b", "a" + replacement + "b"},                                 // a byte of another encoding
+        {"\xCF\xE5\xF2\xE0\xF0", replacement + replacement + replacement + replacement + replacement},
+        {"Ана\xD0", "Ана" + replacement},                                       // a letter cut short
+        {"\xC0\xAF", replacement + replacement},                               // an overlong form
+        {"x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},                              // U+FFFE, U+FFFF
+        {"пред\0после"s, "предпосле"},                                          // NUL
+        {"\0на почеток"s, "на почеток"},
+        {"\xC2\x85 \xE2\x80\xA8 \xEF\xBF\xBD", "\xC2\x85 \xE2\x80\xA8 \xEF\xBF\xBD"},  // characters kept as they are
+    };
+    ui::TextTable lines(1);
+    for (const auto& [stored, written] : cases) lines.appendRow({std::string_view(stored)});
+    write({{"Име\xFF"}, lines});
+    EXPECT_EQ(textOf("A3"), "Име" + replacement);
+    int row = 4;
+    for (const auto& [stored, written] : cases) EXPECT_EQ(textOf("A" + std::to_string(row++)), written) << stored;
+    EXPECT_EQ(std::system(("unzip -p '" + file.string() + "' xl/worksheets/sheet1.xml | xmllint --noout -").c_str()), 0);
+}
+
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string out;
     for (std::size_t i = 0; i < times; ++i) out += piece;

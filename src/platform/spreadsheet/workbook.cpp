@@ -23,11 +23,20 @@ bool looksEscaped(std::string_view t) {
 std::string cellText(std::string_view text) {
     // libxlsxwriter escapes control characters this way but leaves such a
     // text as it is, which a spreadsheet program would read as the escape.
+    // It copies bytes beyond ASCII as they are and stops at a NUL: the sheet
+    // must be well-formed and the cell whole.
     std::string out;
     out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) >= 0x80) {
+            const utf8::Kept kept = utf8::wellFormedChar(text, at);
+            out += kept.bytes;
+            at += kept.length;
+            continue;
+        }
         if (looksEscaped(text.substr(at))) out += "_x005F";
-        out += text[at];
+        if (text[at] != '\0') out += text[at];
+        ++at;
     }
     return out;
 }

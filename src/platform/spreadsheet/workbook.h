@@ -21,7 +21,8 @@ constexpr std::size_t cellLimit = 32767;
 
 // The text as the file stores it for a cell: a text that reads as the
 // format's escape of a character ("_x000D_") gets its underscore escaped, so
-// that the cell shows the text itself.
+// that the cell shows the text itself; a byte that starts no well-formed
+// character becomes U+FFFD, and U+FFFE, U+FFFF and NUL are left out.
 std::string cellText(std::string_view text);
 
 // Whether the text, as the file stores it, fits into one cell.
