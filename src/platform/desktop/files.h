@@ -71,10 +71,14 @@ private:
 // naming it: renaming into place would replace it with a file.
 std::string refusedTarget(const std::string& path);
 
+// Who may read a file written: everyone the usual permissions let, or its
+// owner only (a list that holds passwords or personal numbers).
+enum class Readers { Usual, OwnerOnly };
+
 // A new, empty file beside `path` under a name of its own, for writers that
 // fill a file themselves before it is renamed into place; empty on failure,
 // and for a target that is refused.
-std::string temporaryBeside(const std::string& path);
+std::string temporaryBeside(const std::string& path, Readers readers = Readers::Usual);
 // Syncs a complete temporary file to the disk and renames it to `path` unless
 // the target is refused, then syncs the folder; the reason when it fails (the
 // temporary file then stays), empty on success.
@@ -105,6 +109,13 @@ int openForReading(const std::string& path, std::string& refusal);
 // The folder for temporary files (TMPDIR, TMP, TEMP or TEMPDIR, else /tmp),
 // whether or not it exists.
 std::string temporaryFolder();
+
+// This user's own folder in the folder for temporary files, made when missing
+// and entered by no one else (mode 0700): for files others must not read. A
+// name taken by anything else (a link, a file, another user's folder) is not
+// used. Empty, with `failure` naming the folder and the reason, when there is
+// no such folder.
+std::string privateTemporaryFolder(std::string& failure);
 
 // The path with `extension` (".pdf") added when its file name has none.
 std::string withExtension(const std::string& path, std::string_view extension);

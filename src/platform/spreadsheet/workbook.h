@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/files.h"
+
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
@@ -39,7 +41,7 @@ struct Style {
 
 class Workbook {
 public:
-    explicit Workbook(std::string path);
+    explicit Workbook(std::string path, desktop::Readers readers = desktop::Readers::Usual);
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
@@ -57,15 +59,17 @@ public:
     void text(int row, int column, std::string_view value, int style);
 
     // Writes the file under a temporary name in its folder and renames it into
-    // place; false (and no file) when it could not be written.
-    bool save();
+    // place; the reason (and no file) when it could not be written, else empty.
+    std::string save();
 
 private:
+    // Keeps libxlsxwriter's first failure; the calls after it do nothing.
+    void check(int error);
     std::string path_, partial_;
+    std::string failure_;  // the first failure, as save() reports it
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::vector<lxw_format*> styles_{nullptr};
-    bool failed_ = false;
 };
 
 }  // namespace spreadsheet
