@@ -120,6 +120,13 @@ std::string privateTemporaryFolder(std::string& failure);
 // The path with `extension` (".pdf") added when its file name has none.
 std::string withExtension(const std::string& path, std::string_view extension);
 
+// Appends `bytes` to the regular file at `path`, made when missing. A link
+// standing there is not followed (a link planted in its place would have the
+// bytes go wherever it leads), nor is anything but a regular file written,
+// and a pipe never waited on. Returns the reason when it fails, empty on
+// success.
+std::string appendToFile(const std::string& path, std::string_view bytes);
+
 // Writes `bytes` to `path`, replacing an existing file. Returns the reason
 // when it fails (then neither a new file nor a temporary one is left,
 // and an existing file is unchanged); empty on success.
