@@ -116,6 +116,11 @@ std::string notAFile(const std::string& path) { return path + " не е обич
 
 }  // namespace
 
+std::string namingFile(const std::string& path, const std::string& failure) {
+    if (failure.empty() || failure.starts_with(path)) return failure;
+    return path + ": " + failure;
+}
+
 std::string refusedTarget(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return "";

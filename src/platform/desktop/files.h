@@ -66,6 +66,10 @@ private:
     std::size_t written_ = 0, writebackStarted_ = 0;
 };
 
+// A failure to write `path` as messages say it: naming the file, unless the
+// failure does so already (a refused target); empty stays empty.
+std::string namingFile(const std::string& path, const std::string& failure);
+
 // Empty when `path` may be written: nothing stands there or a regular file
 // does. Otherwise (a folder, a device, a pipe) the message that refuses it,
 // naming it: renaming into place would replace it with a file.

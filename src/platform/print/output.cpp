@@ -32,13 +32,6 @@ std::string pictureName(std::size_t page) {
     return name;
 }
 
-// A failure as the preview says it: naming the file, unless a refusal of the
-// file does so already.
-std::string namingFile(const std::string& path, std::string failure) {
-    if (failure.empty() || failure.starts_with(path)) return failure;
-    return path + ": " + failure;
-}
-
 }  // namespace
 
 std::string savePdf(const Document& document, const std::string& path) {
@@ -48,15 +41,15 @@ std::string savePdf(const Document& document, const std::string& path) {
     // grid report writes its PDF: a small file whose text can be searched and
     // copied. It takes the chosen name only once every byte was written.
     desktop::FileWriter file(path);
-    if (!file.started()) return namingFile(path, file.commit());
+    if (!file.started()) return desktop::namingFile(path, file.commit());
     try {
         pdf::TextPages pages(paper->width, paper->height, pdf::TextRow::Top);
         for (std::size_t i = 0; i < document.pageCount(); ++i) pages.add(document.page(i));
         pages.save([&file](std::string_view bytes) { return file.write(bytes); });
     } catch (const pdf::Error& e) {
-        return namingFile(path, e.what());
+        return desktop::namingFile(path, e.what());
     }
-    return namingFile(path, file.commit());
+    return desktop::namingFile(path, file.commit());
 }
 
 std::vector<std::string> existingPictures(const Document& document, const std::string& folder) {
@@ -74,7 +67,7 @@ std::string savePictures(const Document& document, const std::string& folder) {
     for (std::size_t i = 0; i < document.pageCount(); ++i) {
         const std::string png = encoded(detail::picture(document.page(i), *paper, pictureDpi), "PNG");
         const std::string path = (std::filesystem::path(folder) / pictureName(i + 1)).string();
-        if (std::string failure = desktop::writeFile(path, png); !failure.empty()) return namingFile(path, failure);
+        if (std::string failure = desktop::writeFile(path, png); !failure.empty()) return desktop::namingFile(path, failure);
     }
     return "";
 }
@@ -94,7 +87,7 @@ std::string sendToPrinter(const Document& document) {
         target = *path;
         if (std::string refused = desktop::refusedTarget(target); !refused.empty()) return refused;
         temporary = desktop::temporaryBeside(target);
-        if (temporary.empty()) return namingFile(target, std::strerror(errno));
+        if (temporary.empty()) return desktop::namingFile(target, std::strerror(errno));
         printer->setOutputFileName(QString::fromStdString(temporary));
     }
     QPainter painter;
@@ -110,7 +103,7 @@ std::string sendToPrinter(const Document& document) {
     if (failure.empty()) return "";
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    return namingFile(target, failure);
+    return desktop::namingFile(target, failure);
 }
 
 }  // namespace detail
