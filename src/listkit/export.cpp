@@ -79,7 +79,8 @@ void _GRID2XLS(const ListState& s, bool withCaptions) {
     // Each failure names the folder or the file and the reason.
     std::string failure, file;
     const std::string folder = desktop::privateTemporaryFolder(failure);
-    if (failure.empty()) file = unusedName(std::filesystem::path(folder) / spreadsheetFileName(title, desktop::timestamp()), failure);
+    if (failure.empty())
+        file = unusedName(std::filesystem::path(folder) / spreadsheetFileName(title, desktop::timestamp()), failure);
     if (failure.empty())
         if (const std::string why = writeSpreadsheet(file, title, table); !why.empty()) failure = file + ": " + why;
     if (!failure.empty()) {

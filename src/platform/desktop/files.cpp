@@ -321,7 +321,9 @@ std::string appendToFile(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return std::strerror(errno);
     struct stat status {};
-    std::string failure = ::fstat(fd, &status) != 0 ? std::strerror(errno) : S_ISREG(status.st_mode) ? "" : notAFile(path);
+    std::string failure = ::fstat(fd, &status) != 0 ? std::strerror(errno)
+                          : S_ISREG(status.st_mode)  ? ""
+                                                     : notAFile(path);
     for (std::size_t done = 0; failure.empty() && done < bytes.size();) {
         const ::ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR) continue;

@@ -67,7 +67,8 @@ std::string savePictures(const Document& document, const std::string& folder) {
     for (std::size_t i = 0; i < document.pageCount(); ++i) {
         const std::string png = encoded(detail::picture(document.page(i), *paper, pictureDpi), "PNG");
         const std::string path = (std::filesystem::path(folder) / pictureName(i + 1)).string();
-        if (std::string failure = desktop::writeFile(path, png); !failure.empty()) return desktop::namingFile(path, failure);
+        if (std::string failure = desktop::writeFile(path, png); !failure.empty())
+            return desktop::namingFile(path, failure);
     }
     return "";
 }

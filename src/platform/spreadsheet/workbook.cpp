@@ -106,7 +106,8 @@ void Workbook::rowStyle(int row, int style) {
 }
 
 void Workbook::freeze(int rows, int columns) {
-    if (failure_.empty()) worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
+    if (failure_.empty())
+        worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
 }
 
 void Workbook::text(int row, int column, std::string_view value, int style) {
