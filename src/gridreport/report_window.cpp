@@ -1,8 +1,6 @@
 #include "gridreport/report_window.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -385,22 +383,20 @@ void RESETPDFGRIDFORM(Run& r) {
 // ---- the Print action ----------------------------------------------------
 
 // The PDF target: the report written to CPDFFILENAME page by page, the
-// document going straight into a temporary file beside it, then the window
+// file taking its name once every byte was written, then the window
 // released. A stop leaves the window up for another try.
 void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
     std::fill(r.s.TOTALARR.begin(), r.s.TOTALARR.end(), 0);
-    const std::string temporary = desktop::temporaryBeside(r.s.CPDFFILENAME);
-    std::string failure = temporary.empty() ? std::strerror(errno) : "";
+    desktop::FileWriter file(r.s.CPDFFILENAME);
+    std::string failure;
     bool started = false;
     try {
         pdf::TextPages document(v.width, v.height, pdf::TextRow::Baseline);
         started = true;
         reportPages(r.s, v, Target::Pdf, r.measure, [&document](print::Page& page) { document.add(page); });
-        if (failure.empty()) document.saveToFile(temporary);
+        if (file.started()) document.save([&file](std::string_view bytes) { return file.write(bytes); });
     } catch (const pdf::Error& e) {
         if (!started) {
-            std::error_code ignored;
-            if (!temporary.empty()) std::filesystem::remove(temporary, ignored);
             wait.reset();
             ui::msgStop(pdfCannotStart);
             return;
@@ -409,10 +405,8 @@ void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
     }
     wait.reset();  // before any message of the settings file or the writing
     saveSettingsFile(r);
-    if (failure.empty()) failure = desktop::renameInto(temporary, r.s.CPDFFILENAME);
+    if (failure.empty()) failure = file.commit();
     if (!failure.empty()) {
-        std::error_code ignored;
-        if (!temporary.empty()) std::filesystem::remove(temporary, ignored);
         ui::msgStop(std::string(pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" + failure, r.s.msg(3));
         return;
     }

@@ -36,8 +36,8 @@ void _GRID2CSV(const ListState& s, bool withCaptions) {
         return;
     }
     if (!empty) writeCsv(table, [&](std::string_view piece) { return out.write(piece); });
-    if (!out.commit().empty()) {
-        ui::msgStop("Error in saving!");
+    if (const std::string failure = out.commit(); !failure.empty()) {
+        ui::msgStop("Error in saving!\r\n" + file + ": " + failure);
         return;
     }
     ui::msgInfo(empty ? vocab::CPORNEMAPODATOCIZAEKSPORT : "Exported Successfully!");
@@ -75,16 +75,16 @@ void _GRID2XLS(const ListState& s, bool withCaptions) {
         return;
     }
     const std::string title = s.win().title();
-    // The folder is named even when it does not exist, so the message says where.
-    const std::filesystem::path folder = desktop::temporaryFolder();
-    std::string failure;
-    const std::string file = unusedName(folder / spreadsheetFileName(title, desktop::timestamp()), failure);
+    // The list goes into the user's own folder, out of other users' reach.
+    // Each failure names the folder or the file and the reason.
+    std::string failure, file;
+    const std::string folder = desktop::privateTemporaryFolder(failure);
+    if (failure.empty())
+        file = unusedName(std::filesystem::path(folder) / spreadsheetFileName(title, desktop::timestamp()), failure);
+    if (failure.empty())
+        if (const std::string why = writeSpreadsheet(file, title, table); !why.empty()) failure = file + ": " + why;
     if (!failure.empty()) {
         ui::msgStop(vocab::CPORNEMOZESOCUVATABELA + failure);
-        return;
-    }
-    if (!writeSpreadsheet(file, title, table)) {
-        ui::msgStop(vocab::CPORNEMOZESOCUVATABELA + file + "!");
         return;
     }
     if (!desktop::open(file)) ui::msgInfo(vocab::CPORTABELAZACUVANA + file + vocab::CPORNITUEDNAPROGRAMA);

@@ -48,8 +48,8 @@ std::optional<CellPlace> overlongCell(const ExportTable& table) {
     return std::nullopt;
 }
 
-bool writeSpreadsheet(const std::string& path, std::string_view title, const ExportTable& table) {
-    spreadsheet::Workbook book(path);
+std::string writeSpreadsheet(const std::string& path, std::string_view title, const ExportTable& table) {
+    spreadsheet::Workbook book(path, desktop::Readers::OwnerOnly);
     const spreadsheet::Style text{.numberFormat = "@"};
     spreadsheet::Style bold = text;
     bold.bold = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/dbase/table.h"
@@ -82,7 +83,7 @@ Payroll readPayroll(const std::string& path) {
     return payroll;
 }
 
-std::string payrollFile(const std::string& folder) {
+std::string payrollFile(const std::string& folder, std::string& failure) {
     std::error_code error;
     std::vector<std::string> found;
     // Stepped with the error code: a folder that fails while it is read ends the search.
@@ -91,7 +92,11 @@ std::string payrollFile(const std::string& folder) {
         std::error_code notAFile;
         if (lower(name) == "radnik.dbf" && it->is_regular_file(notAFile)) found.push_back(name);
     }
-    if (found.empty()) return {};
+    // A folder that is not there holds no table; one that is there and cannot be read says why.
+    failure = error && error != std::errc::no_such_file_or_directory
+                  ? "Фолдерот не може да се прочита: " + folder + ": " + std::strerror(error.value())
+                  : "";
+    if (found.empty() || !failure.empty()) return {};
     std::sort(found.begin(), found.end());
     const auto exact = std::find(found.begin(), found.end(), "Radnik.dbf");
     return shell::FOLDERSOSLASH(folder) + (exact != found.end() ? *exact : found.front());

@@ -28,8 +28,11 @@ struct Payroll {
 Payroll readPayroll(const std::string& path);
 
 // The employee table in `folder`: the file radnik.dbf in any letter case
-// (Radnik.dbf first); empty when there is none.
-std::string payrollFile(const std::string& folder);
+// (Radnik.dbf first); empty when there is none. A folder that is there but
+// cannot be read (a file, a link that loops, a name too long, no permission)
+// also gives none, with `failure` naming it and the system's reason; else
+// `failure` is empty.
+std::string payrollFile(const std::string& folder, std::string& failure);
 
 // The payroll program's folder on the first of the drives d: and e: that
 // holds anything, else on c:. This platform has no drive letters: a drive X:

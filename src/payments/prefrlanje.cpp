@@ -55,16 +55,19 @@ void FOLDERZARUDAN(State& state, const std::string& control) {
     if (!chosen) return;  // cancelled: the folder stays
     state.folder = shell::trimmed(*chosen);
     ui::Ctl(WINDOW, control).text(state.folder);
-    if (payrollFile(state.folder).empty()) ui::msgInfo(vocab::CPORNEPOSTOIRADNIK, vocab::CPORGRESKA);
+    std::string failure;
+    if (payrollFile(state.folder, failure).empty())
+        ui::msgInfo(failure.empty() ? vocab::CPORNEPOSTOIRADNIK : failure, vocab::CPORGRESKA);
 }
 
 std::int64_t amount(const std::string& box) { return std::llround(ui::Ctl(WINDOW, box).number()); }
 
 void PREFRLANJESAVE(const State& state) {
     using namespace vocab;
-    const std::string path = payrollFile(state.folder);
+    std::string failure;
+    const std::string path = payrollFile(state.folder, failure);
     if (path.empty()) {  // the folder is chosen by its button; a typed one is not read
-        shell::refuse(WINDOW, {CPORNEPOSTOIRADNIK, "cmdBrowseToFolder"});
+        shell::refuse(WINDOW, {failure.empty() ? CPORNEPOSTOIRADNIK : failure, "cmdBrowseToFolder"});
         return;
     }
     for (const auto& [box, caption] : {std::pair{"txtTransakciiIznosBruto", "Бруто"},

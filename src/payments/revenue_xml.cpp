@@ -37,8 +37,8 @@ constexpr std::array<Take, 256> takes = [] {
     return t;
 }();
 
-// A character beyond ASCII that the file keeps: not C1 control, not U+FFFE/U+FFFF.
-bool keptAsIs(char32_t cp) { return !(cp >= 0x80 && cp <= 0x9F) && cp != 0xFFFE && cp != 0xFFFF; }
+// A C1 control character, which the file leaves out as it does the others.
+bool c1Control(char32_t cp) { return cp >= 0x80 && cp <= 0x9F; }
 
 char* put(char* at, std::string_view bytes) {
     std::memcpy(at, bytes.data(), bytes.size());
@@ -66,10 +66,9 @@ char* putXmlValue(char* at, std::string_view text) {
             break;
         }
         if (c >= 0x80) {
-            const utf8::Decoded d = utf8::decode(text, i);
-            if (d.length == 0) at = put(at, "\xEF\xBF\xBD");  // U+FFFD for the byte that starts nothing
-            else if (keptAsIs(d.codePoint)) at = put(at, text.substr(i, d.length));
-            i += d.length ? d.length : 1;
+            const utf8::Kept kept = utf8::wellFormedChar(text, i);
+            if (!c1Control(kept.codePoint)) at = put(at, kept.bytes);
+            i += kept.length;
             continue;
         }
         if (c == '&') at = put(at, "&amp;");

@@ -26,7 +26,7 @@ std::optional<std::string> NAPRAVIXML(const XmlExport& header, const ui::TextTab
     writeRevenueOfficeXml(header, items, [&file](std::string_view piece) { return file.write(piece); });
     const std::string failure = file.commit();
     if (!failure.empty()) {
-        ui::msgInfo(vocab::CPORNEMOZESOCUVAFAJL + failure, vocab::CPORGRESKA);
+        ui::msgInfo(vocab::CPORNEMOZESOCUVAFAJL + desktop::namingFile(*path, failure), vocab::CPORGRESKA);
         return std::nullopt;
     }
     ui::msgInfo(vocab::CPORUSPEHSAVEFILE, vocab::CPORUSPEH);

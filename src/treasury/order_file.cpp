@@ -29,27 +29,56 @@ std::string zeroFilled(long long n, int width) {
     return text;
 }
 
-// Control characters (a line end in a purpose) from `from` on as blanks; they
-// are single bytes, so cutting before or after blanking them is the same.
+// Whether a character ends a line for some reader: U+0085, U+2028, U+2029.
+bool lineSeparator(char32_t c) { return c == 0x85 || c == 0x2028 || c == 0x2029; }
+
+// Blanks what a reader could take for a line end or cannot read at `c`: a
+// control character, a byte that starts no well-formed character, a line
+// separator (each of its bytes, so that every value keeps its width). Returns
+// where the next character starts.
+char* blankAt(char* c, char* end) {
+    const auto u = static_cast<unsigned char>(*c);
+    if (u < 0x80) {
+        if (u < 0x20 || u == 0x7F) *c = ' ';
+        return c + 1;
+    }
+    // A letter of two bytes (Cyrillic among them) without a call.
+    if (u >= 0xC2 && u <= 0xDF && end - c >= 2 && (static_cast<unsigned char>(c[1]) & 0xC0) == 0x80) {
+        if (u == 0xC2 && static_cast<unsigned char>(c[1]) == 0x85) c[0] = c[1] = ' ';
+        return c + 2;
+    }
+    const utf8::Decoded d = utf8::decode(std::string_view(c, static_cast<std::size_t>(end - c)), 0);
+    if (d.length == 0) {
+        *c = ' ';
+        return c + 1;
+    }
+    if (lineSeparator(d.codePoint)) std::memset(c, ' ', d.length);
+    return c + d.length;
+}
+
+// Blanks from `from` on what blankAt blanks. Bytes are cut before this, at
+// whole characters, and every blanked byte stays a byte: cutting before or
+// after blanking them is the same.
 void blankControls(std::string& out, std::size_t from) {
-    const auto blank = [](char& c) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) c = ' ';
-    };
     // Eight bytes at a time, looked at one by one only when one of them is a
-    // control character: (w - 0x20..) & ~w has a high bit set exactly in a
-    // word that holds a byte below 0x20, and so for w ^ 0x7F.. and 0x7F.
+    // control character or beyond ASCII: (w - 0x20..) & ~w has a high bit set
+    // exactly in a word that holds a byte below 0x20, and so for w ^ 0x7F..
+    // and 0x7F.
     constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
     char* c = out.data() + from;
     char* const end = out.data() + out.size();
-    for (; end - c >= 8; c += 8) {
+    while (end - c >= 8) {
         std::uint64_t w;
         std::memcpy(&w, c, 8);
         const std::uint64_t del = w ^ (0x7F * ones);
-        if ((((w - 0x20 * ones) & ~w) | ((del - ones) & ~del)) & highs)
-            for (int i = 0; i < 8; ++i) blank(c[i]);
+        if (!((((w - 0x20 * ones) & ~w) | ((del - ones) & ~del) | w) & highs)) {
+            c += 8;
+            continue;
+        }
+        // A character that starts within the word may run on past it.
+        for (char* const word = c + 8; c < word;) c = blankAt(c, end);
     }
-    for (; c != end; ++c) blank(*c);
+    while (c < end) c = blankAt(c, end);
 }
 
 }  // namespace

@@ -62,15 +62,17 @@ public:
         const End begin = i == 0 ? 0 : ends_[i - 1];
         return std::string_view(text_).substr(begin, ends_[i] - begin);
     }
-    // A value that would take the row beyond maxBytes is cut there: only a
-    // label or a free closing text could ever be that long.
-    void set(RowValue v, std::string_view value) {
+    // A value that would take the row beyond maxBytes is cut there (only a
+    // label or a free closing text could ever be that long); false then, for
+    // a producer that refuses such a row.
+    bool set(RowValue v, std::string_view value) {
         const std::size_t i = static_cast<std::size_t>(v);
         const End begin = i == 0 ? 0 : ends_[i - 1];
-        value = utf8::cutBytes(value, maxBytes - (text_.size() - (ends_[i] - begin)));
-        text_.replace(begin, ends_[i] - begin, value);
-        const auto shift = static_cast<End>(begin + value.size() - ends_[i]);
+        const std::string_view kept = utf8::cutBytes(value, maxBytes - (text_.size() - (ends_[i] - begin)));
+        text_.replace(begin, ends_[i] - begin, kept);
+        const auto shift = static_cast<End>(begin + kept.size() - ends_[i]);
         for (std::size_t k = i; k < ROWVALUES; ++k) ends_[k] = static_cast<End>(ends_[k] + shift);
+        return kept.size() == value.size();
     }
     // Room for values of `bytes` in all: a row built value by value then allocates once.
     void reserve(std::size_t bytes) { text_.reserve(bytes); }

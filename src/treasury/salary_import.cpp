@@ -36,6 +36,7 @@ bool carriesAmount(SalaryFile file, std::size_t index) { return file != PRIDONES
 constexpr std::size_t MAXROWS = 999'999;
 std::size_t maxLines(SalaryFile file) { return file == PRIDONESI ? 2 * MAXROWS : MAXROWS; }
 const std::string tooManyLines = "Фајлот има повеќе редови отколку што собира еден фајл за трезор! Ред број: ";
+const std::string rowTooLong = "Текстовите на редот се подолги отколку што собира еден налог! Ред број: ";
 
 // The chosen file's lines, each checked as it is read, or the message that
 // refuses them. `rows` counts the batch's rows so far, this file's included
@@ -63,6 +64,7 @@ std::optional<std::string> readFile(const SalaryImport& import, SalaryFile file,
 // The values that follow the payer's treasury kind.
 struct KindValues {
     std::string debitAccount, stateAccount, salaryForm, taxForm, contributionForm, deductionForm, contributionMethod;
+    bool closingWritten;  // the kind's records carry value 19
 };
 
 KindValues kindValues(const SalaryImport& import, TreasuryKind kind) {
@@ -73,7 +75,8 @@ KindValues kindValues(const SalaryImport& import, TreasuryKind kind) {
             trz ? "70" : "76",
             trz ? "70" : "76",
             trz ? "60" : "90",
-            trz ? "3" : "0"};
+            trz ? "3" : "0",
+            trz};
 }
 
 class RowBuilder {
@@ -82,33 +85,33 @@ public:
         : import_(import), kind_(std::move(kind)), folio_(fieldText(import.folio, 70)) {}
 
 
-    void salary(const Line& l) {
+    bool salary(const Line& l) {
         TreasuryOrderRow r = start(f(l, 1), f(l, 2), folio_, amount(l, PLATI));
         r.set(RowValue::recipientAccount, fieldText(f(l, 4), 18));
         r.set(RowValue::recipientName, fieldText(f(l, 5), 70));
         r.set(RowValue::reference, fieldText("101", 24));
         r.set(RowValue::form, kind_.salaryForm);
         r.set(RowValue::method, "2");
-        r.set(RowValue::closing, f(l, 6));
-        add(std::move(r));
+        closing(r, f(l, 6));
+        return add(std::move(r));
     }
 
-    void tax(const Line& l) {
+    bool tax(const Line& l) {
         TreasuryOrderRow r = toState(f(l, 1), f(l, 2), amount(l, PERSONALEN), "Personalen danok", f(l, 5), f(l, 6));
-        r.set(RowValue::closing, "danok za " + import_.month);
-        add(std::move(r));
+        closing(r, "danok za " + import_.month);
+        return add(std::move(r));
     }
 
-    void taxInterest(const Line& lastTaxLine, std::int64_t cents) {
+    bool taxInterest(const Line& lastTaxLine, std::int64_t cents) {
         TreasuryOrderRow r = toState(f(lastTaxLine, 1), f(lastTaxLine, 2), cents,
                                      "Kamata personalen danok", import_.payer.MOPSTINAKOD, f(lastTaxLine, 6));
-        r.set(RowValue::closing, "Kamata personalen danok");
-        add(std::move(r));
+        closing(r, "Kamata personalen danok");
+        return add(std::move(r));
     }
 
     // A contribution from `line`, or its interest with the texts and codes of
     // `texts` (the group's interest line) and the typed amount.
-    void contribution(const Line& line, const Line& texts, std::int64_t cents) {
+    bool contribution(const Line& line, const Line& texts, std::int64_t cents) {
         TreasuryOrderRow r = start(f(line, 1), f(texts, 2), folio_, cents);
         r.set(RowValue::recipientAccount, kind_.stateAccount);
         r.set(RowValue::recipientName, fieldText(f(texts, 3), 70));
@@ -118,20 +121,20 @@ public:
         r.set(RowValue::reference, fieldText(f(texts, 3), 24));
         r.set(RowValue::form, kind_.contributionForm);
         r.set(RowValue::method, kind_.contributionMethod);
-        r.set(RowValue::closing, r[RowValue::reference]);
-        add(std::move(r));
+        closing(r, r[RowValue::reference]);
+        return add(std::move(r));
     }
     std::int64_t contributionAmount(const Line& l) const { return amount(l, PRIDONESI); }
 
-    void deduction(const Line& l) {
+    bool deduction(const Line& l) {
         TreasuryOrderRow r = start(f(l, 1), f(l, 2), fieldText(f(l, 4), 70), amount(l, ODBITOCI));
         r.set(RowValue::recipientAccount, fieldText(f(l, 6), 18));
         r.set(RowValue::recipientName, fieldText(f(l, 7), 70));
         r.set(RowValue::reference, fieldText(f(l, 3), 24));
         r.set(RowValue::form, kind_.deductionForm);
         r.set(RowValue::method, "2");
-        r.set(RowValue::closing, import_.submissionDate);
-        add(std::move(r));
+        closing(r, import_.submissionDate);
+        return add(std::move(r));
     }
 
     std::vector<TreasuryOrderRow> rows() && { return std::move(rows_); }
@@ -171,9 +174,19 @@ private:
         return r;
     }
 
-    void add(TreasuryOrderRow r) {
-        r.set(RowValue::sequence, shell::DODAJ0(std::to_string(rows_.size() + 1), 6));
+    // Value 19, held only where the file writes it: a salary line's free
+    // text, which the other kind leaves out, never fills its row.
+    void closing(TreasuryOrderRow& r, std::string_view text) const {
+        if (kind_.closingWritten) r.set(RowValue::closing, text);
+    }
+
+    // False when the row could not hold all its values. The sequence number
+    // is set last: a value cut before it left the row within a character of
+    // its limit, no room for six more bytes.
+    bool add(TreasuryOrderRow r) {
+        const bool whole = r.set(RowValue::sequence, shell::DODAJ0(std::to_string(rows_.size() + 1), 6));
         rows_.push_back(std::move(r));
+        return whole;
     }
 
     static std::int64_t amount(const Line& l, SalaryFile file) { return *salaryAmount(f(l, SHAPES[file].amountField)); }
@@ -238,17 +251,26 @@ SalaryBatch salaryBatch(const SalaryImport& import) {
 
     const KindValues values = kindValues(import, *kind);
     RowBuilder rows(import, values);
-    for (const Line& l : lines[PLATI]) rows.salary(l);
-    for (const Line& l : lines[PERSONALEN]) rows.tax(l);
-    if (interest[KAMATAPD] > 0) rows.taxInterest(lines[PERSONALEN].back(), interest[KAMATAPD]);
+    // A row that cannot hold its line's texts refuses that line, by its number and file.
+    const auto tooLong = [&](SalaryFile file, std::size_t index) {
+        return refuse(rowTooLong + std::to_string(index + 1) + "\r\n" + import.files[file].path);
+    };
+    for (std::size_t i = 0; i < lines[PLATI].size(); ++i)
+        if (!rows.salary(lines[PLATI][i])) return tooLong(PLATI, i);
+    for (std::size_t i = 0; i < lines[PERSONALEN].size(); ++i)
+        if (!rows.tax(lines[PERSONALEN][i])) return tooLong(PERSONALEN, i);
+    if (interest[KAMATAPD] > 0 && !rows.taxInterest(lines[PERSONALEN].back(), interest[KAMATAPD]))
+        return tooLong(PERSONALEN, lines[PERSONALEN].size() - 1);
     const SalaryLines& groups = lines[PRIDONESI];
     for (std::size_t g = 0; g < groups.size(); g += GROUP)
         for (std::size_t k = 0; k < CONTRIBUTIONS; ++k) {
             const Line& line = groups[g + k];
-            rows.contribution(line, line, rows.contributionAmount(line));
-            if (interest[k] > 0) rows.contribution(line, groups[g + k + CONTRIBUTIONS], interest[k]);
+            if (!rows.contribution(line, line, rows.contributionAmount(line))) return tooLong(PRIDONESI, g + k);
+            if (interest[k] > 0 && !rows.contribution(line, groups[g + k + CONTRIBUTIONS], interest[k]))
+                return tooLong(PRIDONESI, g + k + CONTRIBUTIONS);
         }
-    for (const Line& l : lines[ODBITOCI]) rows.deduction(l);
+    for (std::size_t i = 0; i < lines[ODBITOCI].size(); ++i)
+        if (!rows.deduction(lines[ODBITOCI][i])) return tooLong(ODBITOCI, i);
 
     TreasuryFileInput& input = batch.input;
     input.AGFAJL = std::move(rows).rows();

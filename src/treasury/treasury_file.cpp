@@ -58,7 +58,7 @@ void NAPRAVIFAJL(Mode mode, TreasuryFileInput& input, const WorkBeforePlacing& w
         return;
     }
     if (!failure.empty()) {
-        ui::msgInfo(vocab::CPORNEMOZESOCUVAFAJL + failure, vocab::CPORGRESKA);
+        ui::msgInfo(vocab::CPORNEMOZESOCUVAFAJL + desktop::namingFile(*path, failure), vocab::CPORGRESKA);
         return;
     }
     input.CDEL = proposal->batchDigit;

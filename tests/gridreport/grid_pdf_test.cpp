@@ -13,6 +13,7 @@
 #include "shell/entries.h"
 #include "support/current_folder.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_info.h"
 #include "support/pdf_text.h"
 #include "support/recording_interaction.h"
@@ -155,16 +156,39 @@ TEST_F(GridPdf, AnEmptyGridHasNothingToPrint) {
     EXPECT_EQ(read(existing), "older") << "and the older file is not opened as if it were the report";
 }
 
-TEST_F(GridPdf, AFileThatCannotBeWrittenIsReportedAndNotOpened) {
+TEST_F(GridPdf, AFileThatCannotBeWrittenIsReportedWithItsReasonAndNotOpened) {
     listWindow({{"1", "Петров"}});
-    const std::string path = folder.file("nema/izvestaj.pdf");
-    exportTo(path);
-    ASSERT_EQ(seam.shown.size(), 3u);
-    EXPECT_EQ(seam.shown[2].rfind("stop|Print Wizard|The PDF file cannot be written: " + path + "\r\n", 0), 0u)
-        << seam.shown[2];
+    const std::string cannot = "stop|Print Wizard|The PDF file cannot be written: ";
+    // A folder that is not there, then one that stands where the file would.
+    const std::string missing = folder.file("nema/izvestaj.pdf");
+    exportTo(missing);
+    EXPECT_EQ(seam.shown.back(), cannot + missing + "\r\nNo such file or directory");
+    const std::string dir = folder.file("papka.pdf");
+    std::filesystem::create_directory(dir);
+    seam.answers.push_back(true);
+    exportTo(dir);
+    EXPECT_EQ(seam.shown.back(),
+              cannot + dir + "\r\n" + dir + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
     // The settings window comes up for another try or Cancel.
-    EXPECT_EQ(modal, std::vector<std::string>{"pdfgrid"});
+    EXPECT_EQ(modal, (std::vector<std::string>{"pdfgrid", "pdfgrid"}));
     EXPECT_FALSE(std::filesystem::exists(folder.file("nema")));
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST_F(GridPdf, AReportTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 300; ++i) rows.push_back({std::to_string(i), "Ред број " + std::to_string(i)});
+    listWindow(rows);
+    const std::string path = folder.file("izvestaj.pdf");
+    std::ofstream(path) << "older";
+    seam.answers.push_back(true);
+    {
+        testing_support::FileSizeLimit full(20000);
+        exportTo(path);
+    }
+    EXPECT_EQ(seam.shown.at(3), "stop|Print Wizard|The PDF file cannot be written: " + path + "\r\nFile too large");
+    EXPECT_EQ(read(path), "older");
+    EXPECT_EQ(modal, std::vector<std::string>{"pdfgrid"});
 }
 
 TEST_F(GridPdf, ATableTooWideWaitsInTheSettingsWindow) {

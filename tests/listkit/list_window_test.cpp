@@ -2,11 +2,9 @@
 // the grid, the exports and the delete protocol.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -68,6 +67,8 @@ protected:
         return out;
     }
     std::string read(const std::filesystem::path& p) const { return testing_support::fileBytes(p); }
+    // The user's own folder in the folder for temporary files, where spreadsheets go.
+    const std::string ownFolder = "kasavel-" + std::to_string(::getuid());
     bool hasKey(ui::Key key) const {
         const auto& keys = ui::detail::window("frmLista").keys;
         return keys.find(key) != keys.end();
@@ -273,18 +274,14 @@ TEST_F(ListWindow, CsvCancelledEmptyOrUnwritable) {
     EXPECT_EQ(read(folder / "prazno.csv"), "");
 }
 
-TEST_F(ListWindow, CsvWriteThatFailsIsNoSuccess) {
-    // A disk that fills up: no file may grow beyond one byte while the list is written.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{1, limit.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &full);
+TEST_F(ListWindow, CsvWriteThatFailsIsNoSuccessAndSaysWhichFileAndWhy) {
     seam.paths = {(folder / "a.csv").string()};
-    listkit::_GRID2CSV(*state);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(seam.shown.back(), "stop||Error in saving!");
+    {
+        // A disk that fills up: no file may grow beyond one byte while the list is written.
+        testing_support::FileSizeLimit full(1);
+        listkit::_GRID2CSV(*state);
+    }
+    EXPECT_EQ(seam.shown.back(), "stop||Error in saving!\r\n" + (folder / "a.csv").string() + ": File too large");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
@@ -313,9 +310,43 @@ TEST_F(ListWindow, SpreadsheetErrorNamesAMissingTemporaryFolder) {
     ::setenv("TMPDIR", missing.c_str(), 1);
     listkit::_GRID2XLS(*state);
     ::setenv("TMPDIR", before.c_str(), 1);
+    EXPECT_EQ(seam.shown, std::vector<std::string>{"stop||" + vocab::CPORNEMOZESOCUVATABELA + missing + "/" +
+                                                   ownFolder + ": No such file or directory"});
+}
+
+// The user's own folder is the only place the list goes: one of the same
+// name that is not a folder of this user's, closed to others, is refused.
+TEST_F(ListWindow, SpreadsheetErrorNamesATemporaryFolderNotTheUsersOwn) {
+    const std::string mine = (folder / ownFolder).string();
+    const char* saved = std::getenv("TMPDIR");
+    const std::string before = saved ? saved : "";
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    std::filesystem::create_directory(folder / "elsewhere");
+    std::filesystem::create_directory_symlink("elsewhere", mine);
+    listkit::_GRID2XLS(*state);
+    std::filesystem::remove(mine);
+    std::ofstream(mine) << "a file";
+    listkit::_GRID2XLS(*state);
+    ::setenv("TMPDIR", before.c_str(), 1);
+    const std::string refused = "stop||" + vocab::CPORNEMOZESOCUVATABELA + mine + ": Not a directory";
+    EXPECT_EQ(seam.shown, (std::vector<std::string>{refused, refused}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
+}
+
+TEST_F(ListWindow, SpreadsheetFailureOnAFullDiskNamesTheFileAndTheReason) {
+    const char* saved = std::getenv("TMPDIR");
+    const std::string before = saved ? saved : "";
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    {
+        testing_support::FileSizeLimit full(100);
+        listkit::_GRID2XLS(*state);
+    }
+    ::setenv("TMPDIR", before.c_str(), 1);
     ASSERT_EQ(seam.shown.size(), 1u);
-    EXPECT_EQ(seam.shown[0].rfind("stop||" + vocab::CPORNEMOZESOCUVATABELA + missing + "/Листа_", 0), 0u)
-        << seam.shown[0];
+    const std::string said = "stop||" + vocab::CPORNEMOZESOCUVATABELA + (folder / ownFolder).string() + "/Листа_";
+    EXPECT_EQ(seam.shown[0].rfind(said, 0), 0u) << seam.shown[0];
+    EXPECT_TRUE(seam.shown[0].ends_with(".xlsx: File too large")) << seam.shown[0];
+    EXPECT_TRUE(std::filesystem::is_empty(folder / ownFolder));
 }
 
 TEST_F(ListWindow, SpreadsheetErrorNamesATemporaryFolderThatCannotBeLookedInto) {
@@ -326,23 +357,33 @@ TEST_F(ListWindow, SpreadsheetErrorNamesATemporaryFolderThatCannotBeLookedInto) 
     ::setenv("TMPDIR", loop.c_str(), 1);
     listkit::_GRID2XLS(*state);
     ::setenv("TMPDIR", before.c_str(), 1);
-    ASSERT_EQ(seam.shown.size(), 1u);
-    const std::string said = "stop||" + vocab::CPORNEMOZESOCUVATABELA + loop + "/Листа_";
-    EXPECT_EQ(seam.shown[0].rfind(said, 0), 0u) << seam.shown[0];
-    EXPECT_TRUE(seam.shown[0].ends_with(".xlsx: Too many levels of symbolic links")) << seam.shown[0];
+    EXPECT_EQ(seam.shown, std::vector<std::string>{"stop||" + vocab::CPORNEMOZESOCUVATABELA + loop + "/" + ownFolder +
+                                                   ": Too many levels of symbolic links"});
 }
 
-TEST_F(ListWindow, SpreadsheetOpenedFromTheTemporaryFolder) {
+TEST_F(ListWindow, SpreadsheetOpenedFromTheUsersOwnTemporaryFolderReadableByTheUserOnly) {
+    const char* saved = std::getenv("TMPDIR");
+    const std::string before = saved ? saved : "";
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    const mode_t mask = ::umask(0);  // the most a file is given, so that only the export's own limit shows
     listkit::_GRID2XLS(*state);
-    ASSERT_EQ(seam.shown.size(), 1u);
-    const std::string opened = seam.shown[0].substr(seam.shown[0].find('|') + 1);
-    EXPECT_EQ(seam.shown[0].substr(0, 5), "open|");
-    const std::filesystem::path file(opened);
-    EXPECT_EQ(file.parent_path(), std::filesystem::temp_directory_path());
-    EXPECT_EQ(file.filename().string().rfind("Листа_", 0), 0u);
-    EXPECT_EQ(file.extension(), ".xlsx");
-    EXPECT_TRUE(std::filesystem::exists(file));
-    std::filesystem::remove(file);
+    // One left open to others by whatever made it is closed again.
+    std::filesystem::permissions(folder / ownFolder, std::filesystem::perms::all);
+    listkit::_GRID2XLS(*state);
+    ::umask(mask);
+    ::setenv("TMPDIR", before.c_str(), 1);
+    ASSERT_EQ(seam.shown.size(), 2u);
+    for (const std::string& shown : seam.shown) {
+        EXPECT_EQ(shown.substr(0, 5), "open|");
+        const std::filesystem::path file(shown.substr(5));
+        EXPECT_EQ(file.parent_path(), folder / ownFolder);
+        EXPECT_EQ(file.filename().string().rfind("Листа_", 0), 0u);
+        EXPECT_EQ(file.extension(), ".xlsx");
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_EQ(std::filesystem::status(folder / ownFolder).permissions(), std::filesystem::perms::owner_all);
+    seam.shown.clear();
 
     listkit::fill(*state, ui::TextTable(2));
     seam.shown.clear();

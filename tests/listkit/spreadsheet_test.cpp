@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <regex>
 
+#include "support/file_size_limit.h"
+
 namespace {
 
 std::string unzip(const std::filesystem::path& file, const char* member) {
@@ -49,7 +51,7 @@ protected:
 
     void write(const listkit::ExportTable& t) {
         file = folder / "Корисници_20261210_101500.xlsx";
-        ASSERT_TRUE(listkit::writeSpreadsheet(file.string(), "Корисници", t));
+        ASSERT_EQ(listkit::writeSpreadsheet(file.string(), "Корисници", t), "");
         sheet = unzip(file, "xl/worksheets/sheet1.xml");
         const std::string styles = unzip(file, "xl/styles.xml");
         fonts = matches(between(styles, "<fonts", "</fonts>"), "<font>(.*?)</font>");
@@ -173,8 +175,14 @@ TEST_F(Spreadsheet, AFileThatCannotBeWrittenLeavesNothing) {
     ui::TextTable lines(1);
     lines.appendRow({"1"});
     const auto missing = folder / "missing" / "a.xlsx";
-    EXPECT_FALSE(listkit::writeSpreadsheet(missing.string(), "Т", {{"ID"}, lines}));
+    EXPECT_EQ(listkit::writeSpreadsheet(missing.string(), "Т", {{"ID"}, lines}), "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    // A disk that takes no more than a few bytes of a file.
+    {
+        testing_support::FileSizeLimit full(100);
+        EXPECT_EQ(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID"}, lines}), "File too large");
+    }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
@@ -200,6 +208,30 @@ TEST_F(Spreadsheet, TextsThatReadAsTheFormatsEscapeShowThemselves) {
     EXPECT_EQ(textOf("A3"), "_x005F_x0041_");
     int row = 4;
     for (const Case& c : cases) EXPECT_EQ(textOf("A" + std::to_string(row++)), c.written) << c.stored;
+}
+
+// Stored bytes that are no text the sheet may hold: the sheet stays
+// well-formed and every cell keeps the rest of its text.
+TEST_F(Spreadsheet, BytesASheetCannotHoldAreReplacedOrLeftOutAndTheRestKept) {
+    using namespace std::string_literals;
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xFF" "b", "a" + replacement + "b"},                                 // a byte of another encoding
+        {"\xCF\xE5\xF2\xE0\xF0", replacement + replacement + replacement + replacement + replacement},
+        {"Ана\xD0", "Ана" + replacement},                                       // a letter cut short
+        {"\xC0\xAF", replacement + replacement},                               // an overlong form
+        {"x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},                              // U+FFFE, U+FFFF
+        {"пред\0после"s, "предпосле"},                                          // NUL
+        {"\0на почеток"s, "на почеток"},
+        {"\xC2\x85 \xE2\x80\xA8 \xEF\xBF\xBD", "\xC2\x85 \xE2\x80\xA8 \xEF\xBF\xBD"},  // characters kept as they are
+    };
+    ui::TextTable lines(1);
+    for (const auto& [stored, written] : cases) lines.appendRow({std::string_view(stored)});
+    write({{"Име\xFF"}, lines});
+    EXPECT_EQ(textOf("A3"), "Име" + replacement);
+    int row = 4;
+    for (const auto& [stored, written] : cases) EXPECT_EQ(textOf("A" + std::to_string(row++)), written) << stored;
+    EXPECT_EQ(std::system(("unzip -p '" + file.string() + "' xl/worksheets/sheet1.xml | xmllint --noout -").c_str()), 0);
 }
 
 std::string repeated(std::string_view piece, std::size_t times) {
@@ -245,7 +277,7 @@ TEST(SpreadsheetCell, TheFirstTextLongerThanACellIsFoundByLineAndColumn) {
 TEST_F(Spreadsheet, ATextLongerThanACellLeavesNoFile) {
     ui::TextTable lines(2);
     lines.appendRow({"1", std::string(32768, 'c')});
-    EXPECT_FALSE(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID", "Опис"}, lines}));
+    EXPECT_NE(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID", "Опис"}, lines}), "");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 

@@ -108,14 +108,35 @@ TEST_F(Payroll, DamagedFilesAreRefused) {
 
 TEST_F(Payroll, TableFileInAnyCase) {
     namespace fs = std::filesystem;
-    EXPECT_EQ(payments::payrollFile(folder.path().string()), "");
+    std::string failure = "not cleared";
+    const auto tableIn = [&failure](const std::string& f) { return payments::payrollFile(f, failure); };
+    EXPECT_EQ(tableIn(folder.path().string()), "");
     fs::create_directory(folder.file("radnik.dbf"));  // a folder of that name is no table
-    EXPECT_EQ(payments::payrollFile(folder.path().string()), "");
+    EXPECT_EQ(tableIn(folder.path().string()), "");
     std::ofstream(folder.file("RADNIK.DBF")) << "x";
-    EXPECT_EQ(payments::payrollFile(folder.path().string()), folder.file("RADNIK.DBF"));
+    EXPECT_EQ(tableIn(folder.path().string()), folder.file("RADNIK.DBF"));
     std::ofstream(path) << "x";
-    EXPECT_EQ(payments::payrollFile(folder.path().string()), path);
-    EXPECT_EQ(payments::payrollFile(folder.file("missing")), "");
+    EXPECT_EQ(tableIn(folder.path().string()), path);
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(tableIn(folder.file("missing")), "");
+    EXPECT_EQ(failure, "");
+}
+
+TEST_F(Payroll, AFolderThatCannotBeReadIsNamedWithTheReason) {
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink("loop", folder.file("loop"));
+    const std::string tooLong = folder.file(std::string(300, 'r'));
+    const std::pair<std::string, std::string> cases[] = {
+        {path, "Not a directory"},  // the table itself chosen as the folder
+        {folder.file("loop"), "Too many levels of symbolic links"},
+        {tooLong, "File name too long"},
+    };
+    std::ofstream(path) << "x";
+    for (const auto& [chosen, reason] : cases) {
+        std::string failure;
+        EXPECT_EQ(payments::payrollFile(chosen, failure), "");
+        EXPECT_EQ(failure, "Фолдерот не може да се прочита: " + chosen + ": " + reason);
+    }
 }
 
 TEST(PayrollFolder, FirstDriveThatHoldsAnything) {

@@ -65,8 +65,9 @@ TEST_F(XmlFile, StopsWithAMessageAndWritesNothing) {
     };
     const Case cases[] = {
         {"dialog cancelled", std::nullopt, false, vocab::CPORNEMAFILENAME},
-        {"ePDDxml is a file", "ePDDxml/f.xml", true, vocab::CPORNEMOZESOCUVAFAJL + "Not a directory"},
-        {"a folder that is not there", "nema/f.xml", false, vocab::CPORNEMOZESOCUVAFAJL + "No such file or directory"},
+        {"ePDDxml is a file", "ePDDxml/f.xml", true, vocab::CPORNEMOZESOCUVAFAJL + "<chosen>: Not a directory"},
+        {"a folder that is not there", "nema/f.xml", false,
+         vocab::CPORNEMOZESOCUVAFAJL + "<chosen>: No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,7 +77,11 @@ TEST_F(XmlFile, StopsWithAMessageAndWritesNothing) {
         seam.shown.clear();
         seam.paths = {c.answer ? std::optional((folder.path() / *c.answer).string()) : std::nullopt};
         EXPECT_EQ(payments::NAPRAVIXML(header, items), std::nullopt);
-        EXPECT_EQ(seam.shown.back(), info(vocab::CPORGRESKA, c.message));
+        // A failure to write names the chosen file.
+        std::string message = c.message;
+        if (const auto at = message.find("<chosen>"); at != std::string::npos)
+            message.replace(at, 8, (folder.path() / *c.answer).string());
+        EXPECT_EQ(seam.shown.back(), info(vocab::CPORGRESKA, message));
         std::size_t files = 0;
         for (const auto& e : fs::recursive_directory_iterator(folder.path())) files += e.is_regular_file();
         EXPECT_EQ(files, c.folderIsAFile ? 1u : 0u);

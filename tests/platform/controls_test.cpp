@@ -232,7 +232,18 @@ TEST(ProgramFault, UndefinedControlIsLoggedShownAndEndsTheProgram) {
     std::ifstream log("ErrorLog.Htm");
     std::string content((std::istreambuf_iterator<char>(log)), {});
     EXPECT_NE(content.find("Control txtMissing of window frmFault is not defined"), std::string::npos);
+
+    // A link planted in the log's place is not followed: the program still ends, what it leads to stays.
+    std::filesystem::remove("ErrorLog.Htm");
+    std::ofstream("elsewhere.txt") << "kept";
+    std::filesystem::create_symlink(folder / "elsewhere.txt", "ErrorLog.Htm");
+    ui::defineWindow({.name = "frmFault"});
+    EXPECT_THROW(ui::Ctl("frmFault", "txtMissing").text(), testing_support::ProgramEnded);
+    std::ifstream elsewhere("elsewhere.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(elsewhere), {}), "kept");
+    EXPECT_TRUE(std::filesystem::is_symlink("ErrorLog.Htm"));
     std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

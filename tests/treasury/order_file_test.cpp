@@ -109,26 +109,55 @@ TEST(TreasuryOrderFile, DetailRecordsByKindAndMode) {
 }
 
 TEST(TreasuryOrderFile, EveryControlCharacterIsABlankWhereverItStands) {
-    // At every position of the purpose and of a free closing text, each kind
-    // of control character, and nothing else, turns into a blank.
+    // Between every two characters of the purpose and of a free closing text, each kind
+    // of control character, line separator or byte that starts no character,
+    // and nothing else, turns into a blank for each of its bytes: the record
+    // keeps its width, and a reader that splits lines there finds none.
     const std::string purpose = "Kancelariski materijali za mesec mart, Ѓорѓи Ќосе, broj 117/2024 ок";
     const std::string closing = "PRIDONES ZA PIO 03.2024";
-    for (const char control : {'\x01', '\t', '\n', '\r', '\x1f', '\x7f'}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x01", " "},          {"\t", " "},         {"\n", " "},         {"\r", " "},
+        {"\x1f", " "},          {"\x7f", " "},       {"\xC2\x85", "  "},   {"\xE2\x80\xA8", "   "},
+        {"\xE2\x80\xA9", "   "}, {"\xFF", " "},       {"\x80", " "},       {"\xE2\x80", "  "},
+        {"\xC0\xAF", "  "},      {"\xCF\xE5", "  "},  {"\xED\xA0\x80", "   "},
+        // Characters kept as they are: C1 controls other than U+0085, the
+        // characters around the separators, the replacement mark.
+        {"\xC2\x84", "\xC2\x84"}, {"\xE2\x80\xA7", "\xE2\x80\xA7"}, {"\xE2\x80\xAA", "\xE2\x80\xAA"},
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"}, {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [inserted, written] : cases) {
         for (std::size_t at = 0; at < purpose.size() + closing.size(); ++at) {
             const bool inPurpose = at < purpose.size();
             const std::size_t k = inPurpose ? at : at - purpose.size();
             std::string withControl = inPurpose ? purpose : closing, withBlank = withControl;
-            withControl.insert(k, 1, control);
-            withBlank.insert(k, 1, ' ');
+            if (k < withControl.size() && (static_cast<unsigned char>(withControl[k]) & 0xC0) == 0x80)
+                continue;  // between the bytes of a letter, which would then start no character
+            withControl.insert(k, inserted);
+            withBlank.insert(k, written);
             auto row = treasury_fixture::latinRow(), expected = row;
             const RowValue value = inPurpose ? RowValue::purpose : RowValue::closing;
             row.set(value, withControl);
             expected.set(value, withBlank);
             EXPECT_EQ(treasury::detailRecord(row, TreasuryKind::TRZ, Mode::P),
                       treasury::detailRecord(expected, TreasuryKind::TRZ, Mode::P))
-                << "byte " << int(control) << " at " << at;
+                << testing::PrintToString(inserted) << " at " << at;
         }
     }
+}
+
+// A separator that does not fit whole into its value's width is cut whole,
+// the value filled with blanks; one that ends at the width is three blanks.
+TEST(TreasuryOrderFile, ALineSeparatorAtTheEndOfAValueToTheByte) {
+    const std::string purpose68(68, 'p'), purpose67(67, 'p');
+    auto row = treasury_fixture::latinRow();
+    row.set(RowValue::purpose, purpose68 + "\xE2\x80\xA8" "after");
+    EXPECT_EQ(treasury::detailRecord(row, TreasuryKind::FZM, Mode::P).substr(45, 76), purpose68 + "  000000");
+    row.set(RowValue::purpose, purpose67 + "\xE2\x80\xA9" "after");
+    EXPECT_EQ(treasury::detailRecord(row, TreasuryKind::FZM, Mode::P).substr(45, 76), purpose67 + "   000000");
+    row.set(RowValue::closing, "\xC2\x85kraj\xFF");
+    const std::string record = treasury::detailRecord(row, TreasuryKind::TRZ, Mode::P);
+    EXPECT_EQ(record.size(), 291u + 7);
+    EXPECT_EQ(record.substr(291), "  kraj ");
 }
 
 TEST(TreasuryOrderFile, PositionsOfTheValues) {

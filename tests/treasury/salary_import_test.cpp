@@ -204,6 +204,27 @@ TEST_F(SalaryRows, AHealthFundPayerTakesItsFormsMethodAndAccountWithoutTheClosin
     EXPECT_TRUE(batch.input.LODBITOCI);
 }
 
+// The longest line the import reads, its description near all of it: kept
+// whole where the record carries it, left out where it does not.
+TEST_F(SalaryRows, ALongDescriptionIsKeptWholeOrLeftOutWhereTheRecordHasNoPlaceForIt) {
+    const std::string start = "788014101263814;401110;100;300000000211222;Petrovski Petar;";
+    const std::string description = "Плата " + std::string(65'000, 'o');
+    choose(PLATI, "1;2;3;4;5;6\n" + start + description + "\n");
+    const treasury::SalaryBatch state = treasury::salaryBatch(import);
+    ASSERT_EQ(state.input.AGFAJL.size(), 2u);
+    EXPECT_EQ(state.input.AGFAJL[1][RowValue::sequence], "000002");
+    EXPECT_EQ(state.input.AGFAJL[1][RowValue::closing], description);
+    import.payer.MVIDNATREZOR = "FZM";
+    choose(PLATI, "1;2;3;4;5;6\n" + start + std::string(65'400, 'o') + "\n");
+    const treasury::SalaryBatch fund = treasury::salaryBatch(import);
+    const std::string file = fileOf(fund);
+    ASSERT_EQ(fund.input.AGFAJL.size(), 2u);
+    EXPECT_EQ(file.substr(43 + 293, 293),
+              record({"000002", "788014101263814", "401110", "Folio 2026/11", "+000000000000100,00",
+                      "300000000211222", "Petrovski Petar", "", "", "", "101", "92", "2", ""},
+                     "100000000063192"));
+}
+
 TEST_F(SalaryRows, AByteOrderMarkIsDroppedAndFifteenDigitAmountsKeepTheirCents) {
     choose(PLATI, "\xEF\xBB\xBF" "788014101263814;401110;999999999999999.99;300000000211222;Petrovski Petar;P\r\n"
                   "788014101263814;401110;123456789012345.67;300000000211222;Petrovski Petar;P\r\n");
@@ -306,6 +327,9 @@ TEST_F(SalaryRows, RefusesTheWholeBatchAndBuildsNothing) {
              t.choose(PLATI, lines);
          },
          at("Фајлот има повеќе редови отколку што собира еден фајл за трезор! Ред број: ", 1'000'000, PLATI)},
+        {"salary description that leaves its row no room for the rest",
+         [](SalaryRows& t) { t.choose(PLATI, std::string(SALARIES) + "1;2;3;4;5;" + std::string(65'264, 'o') + "\n"); },
+         at("Текстовите на редот се подолги отколку што собира еден налог! Ред број: ", 3, PLATI)},
         {"salary line with five fields",
          [](SalaryRows& t) { t.choose(PLATI, "1;2;3;4;5;6\n1;2;3;4;5\n"); }, at(vocab::CPORKRATOKRED, 2, PLATI)},
         {"empty line inside the deductions",

@@ -120,9 +120,9 @@ TEST_F(TreasuryFile, StopsWithAMessageAndWritesNothing) {
         {"dialog cancelled", [](auto&, const fs::path&) {}, "", vocab::CPORNEMAFILENAME},
         {"TREZOR is a file: the proposed path cannot be written",
          [](auto&, const fs::path& t) { std::ofstream(t) << "not a folder"; }, "TREZOR/N0503241.ABC",
-         vocab::CPORNEMOZESOCUVAFAJL + "Not a directory"},
+         vocab::CPORNEMOZESOCUVAFAJL + "<chosen>: Not a directory"},
         {"the chosen folder is missing", [](auto&, const fs::path&) {}, "missing/N0503241.ABC",
-         vocab::CPORNEMOZESOCUVAFAJL + "No such file or directory"},
+         vocab::CPORNEMOZESOCUVAFAJL + "<chosen>: No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +140,11 @@ TEST_F(TreasuryFile, StopsWithAMessageAndWritesNothing) {
         treasury::NAPRAVIFAJL(Mode::N, input);
 
         EXPECT_EQ(seam.dialogs.size(), c.answer ? 1u : 0u);
-        EXPECT_EQ(seam.shown.back(), info(vocab::CPORGRESKA, c.message));
+        // A failure to write names the chosen file.
+        std::string message = c.message;
+        if (const auto at = message.find("<chosen>"); at != std::string::npos)
+            message.replace(at, 8, (folder.path() / *c.answer).string());
+        EXPECT_EQ(seam.shown.back(), info(vocab::CPORGRESKA, message));
         EXPECT_FALSE(input.LUSPEH);
         EXPECT_EQ(filesIn(folder.path()), before);
         fs::current_path(savedCurrent);

@@ -65,13 +65,15 @@ void removeStaleTemporaries(const std::filesystem::path& folder) {
 }
 
 // Opens a new file beside `path` under a name of its own; -1 on failure.
-int openBeside(const std::string& path, std::string& name) {
+int openBeside(const std::string& path, std::string& name, Readers readers = Readers::Usual) {
     const std::filesystem::path folder = folderOf(path);
     removeStaleTemporaries(folder);
     name = (folder / (std::string(temporaryMark) + std::to_string(::getpid()) + "-XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return -1;
-    // mkstemp makes the file private; a written file gets the usual permissions.
+    // mkstemp makes the file private; a written file gets the usual permissions
+    // unless it is to stay private.
+    if (readers == Readers::OwnerOnly) return fd;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
@@ -114,6 +116,11 @@ std::string notAFile(const std::string& path) { return path + " не е обич
 
 }  // namespace
 
+std::string namingFile(const std::string& path, const std::string& failure) {
+    if (failure.empty() || failure.starts_with(path)) return failure;
+    return path + ": " + failure;
+}
+
 std::string refusedTarget(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return "";
@@ -139,10 +146,10 @@ int openForReading(const std::string& path, std::string& refusal) {
     return fd;
 }
 
-std::string temporaryBeside(const std::string& path) {
+std::string temporaryBeside(const std::string& path, Readers readers) {
     if (!refusedTarget(path).empty()) return "";
     std::string name;
-    const int fd = openBeside(path, name);
+    const int fd = openBeside(path, name, readers);
     if (fd < 0) return "";
     ::close(fd);
     return name;
@@ -290,6 +297,41 @@ std::string temporaryFolder() {
     for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
         if (const char* folder = std::getenv(name); folder && *folder) return folder;
     return "/tmp";
+}
+
+std::string privateTemporaryFolder(std::string& failure) {
+    const std::string folder = temporaryFolder() + "/kasavel-" + std::to_string(::getuid());
+    const auto fail = [&](int error) {
+        failure = folder + ": " + std::strerror(error);
+        return std::string();
+    };
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return fail(errno);
+    // One that stood there already: a link could lead anywhere, and a folder
+    // of another user's is theirs to read.
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) return fail(errno);
+    if (!S_ISDIR(status.st_mode)) return fail(ENOTDIR);
+    if (status.st_uid != ::getuid()) return fail(EACCES);
+    if ((status.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return fail(errno);
+    failure.clear();
+    return folder;
+}
+
+std::string appendToFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    struct stat status {};
+    std::string failure = ::fstat(fd, &status) != 0 ? std::strerror(errno)
+                          : S_ISREG(status.st_mode)  ? ""
+                                                     : notAFile(path);
+    for (std::size_t done = 0; failure.empty() && done < bytes.size();) {
+        const ::ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) failure = std::strerror(written < 0 ? errno : EIO);
+        else done += static_cast<std::size_t>(written);
+    }
+    if (::close(fd) != 0 && failure.empty()) failure = std::strerror(errno);
+    return failure;
 }
 
 std::string writeFile(const std::string& path, std::string_view bytes) {

@@ -66,15 +66,23 @@ private:
     std::size_t written_ = 0, writebackStarted_ = 0;
 };
 
+// A failure to write `path` as messages say it: naming the file, unless the
+// failure does so already (a refused target); empty stays empty.
+std::string namingFile(const std::string& path, const std::string& failure);
+
 // Empty when `path` may be written: nothing stands there or a regular file
 // does. Otherwise (a folder, a device, a pipe) the message that refuses it,
 // naming it: renaming into place would replace it with a file.
 std::string refusedTarget(const std::string& path);
 
+// Who may read a file written: everyone the usual permissions let, or its
+// owner only (a list that holds passwords or personal numbers).
+enum class Readers { Usual, OwnerOnly };
+
 // A new, empty file beside `path` under a name of its own, for writers that
 // fill a file themselves before it is renamed into place; empty on failure,
 // and for a target that is refused.
-std::string temporaryBeside(const std::string& path);
+std::string temporaryBeside(const std::string& path, Readers readers = Readers::Usual);
 // Syncs a complete temporary file to the disk and renames it to `path` unless
 // the target is refused, then syncs the folder; the reason when it fails (the
 // temporary file then stays), empty on success.
@@ -106,8 +114,22 @@ int openForReading(const std::string& path, std::string& refusal);
 // whether or not it exists.
 std::string temporaryFolder();
 
+// This user's own folder in the folder for temporary files, made when missing
+// and entered by no one else (mode 0700): for files others must not read. A
+// name taken by anything else (a link, a file, another user's folder) is not
+// used. Empty, with `failure` naming the folder and the reason, when there is
+// no such folder.
+std::string privateTemporaryFolder(std::string& failure);
+
 // The path with `extension` (".pdf") added when its file name has none.
 std::string withExtension(const std::string& path, std::string_view extension);
+
+// Appends `bytes` to the regular file at `path`, made when missing. A link
+// standing there is not followed (a link planted in its place would have the
+// bytes go wherever it leads), nor is anything but a regular file written,
+// and a pipe never waited on. Returns the reason when it fails, empty on
+// success.
+std::string appendToFile(const std::string& path, std::string_view bytes);
 
 // Writes `bytes` to `path`, replacing an existing file. Returns the reason
 // when it fails (then neither a new file nor a temporary one is left,

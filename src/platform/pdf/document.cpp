@@ -1,5 +1,7 @@
 #include "platform/pdf/document.h"
 
+#include <algorithm>
+
 namespace pdf {
 
 void Document::onError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
@@ -18,24 +20,31 @@ void Document::check() const {
     if (!failure_.empty()) throw Error(failure_);
 }
 
-void Document::saveToFile(const std::string& path) {
-    if (HPDF_SaveToFile(doc_, path.c_str()) != HPDF_OK) {
-        check();
-        throw Error("libharu cannot write the document");
-    }
-    check();
-}
-
-std::string Document::bytes() {
+bool Document::save(const std::function<bool(std::string_view bytes)>& out) {
+    // libharu's own file writing leaves its last write unchecked: the document
+    // is saved into its memory instead, and every byte goes through `out`.
     if (HPDF_SaveToStream(doc_) != HPDF_OK) {
         check();
         throw Error("libharu cannot save the document");
     }
-    std::string out(HPDF_GetStreamSize(doc_), '\0');
-    auto size = static_cast<HPDF_UINT32>(out.size());
-    HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(out.data()), &size);
-    out.resize(size);
-    check();
+    std::string piece(std::size_t(1) << 20, '\0');
+    for (HPDF_UINT32 left = HPDF_GetStreamSize(doc_); left > 0;) {
+        auto size = static_cast<HPDF_UINT32>(std::min<std::size_t>(left, piece.size()));
+        const HPDF_STATUS read = HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(piece.data()), &size);
+        check();
+        if (read != HPDF_OK || size == 0) throw Error("libharu cannot read the saved document");
+        if (!out(std::string_view(piece.data(), size))) return false;
+        left -= size;
+    }
+    return true;
+}
+
+std::string Document::bytes() {
+    std::string out;
+    save([&out](std::string_view bytes) {
+        out += bytes;
+        return true;
+    });
     return out;
 }
 

@@ -4,7 +4,9 @@
 // error code or a null handle; the first failure is kept for the message.
 #include <hpdf.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/pdf/error.h"
 
@@ -25,9 +27,10 @@ public:
     void check() const;
     // The saved document's bytes; throws Error after any failure.
     std::string bytes();
-    // Writes the document straight into the file at `path`, without holding
-    // its bytes; throws Error after any failure.
-    void saveToFile(const std::string& path);
+    // Hands the saved document's bytes to `out` a piece at a time (a file
+    // writer that checks every write); false when `out` stopped taking them.
+    // Throws Error after any failure of libharu.
+    bool save(const std::function<bool(std::string_view bytes)>& out);
 
 private:
     static void onError(HPDF_STATUS error, HPDF_STATUS detail, void* data);

@@ -77,9 +77,9 @@ public:
         finishFonts();
         return doc_.bytes();
     }
-    void saveToFile(const std::string& path) {
+    bool save(const std::function<bool(std::string_view bytes)>& out) {
         finishFonts();
-        doc_.saveToFile(path);
+        return doc_.save(out);
     }
 
 private:
@@ -113,7 +113,7 @@ TextPages::TextPages(double widthMm, double heightMm, TextRow rows)
 TextPages::~TextPages() = default;
 
 void TextPages::add(const print::Page& page) { writer_->page(page, width_, height_, rows_); }
-void TextPages::saveToFile(const std::string& path) { writer_->saveToFile(path); }
+bool TextPages::save(const std::function<bool(std::string_view bytes)>& out) { return writer_->save(out); }
 
 double builtInTextWidth(const std::string& text, double size, const std::string& fontName) {
     Document doc;

@@ -2,8 +2,10 @@
 // PDF documents of texts and lines: the pages of a print document drawn as
 // vector text in embedded TrueType fonts (Cyrillic included) and straight
 // lines. Plain C++ over libharu; the caller decides where the bytes go.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/pdf/error.h"
 #include "platform/print/document.h"
@@ -32,9 +34,9 @@ public:
     TextPages& operator=(const TextPages&) = delete;
 
     void add(const print::Page& page);
-    // Writes the document into the file at `path` (the caller's temporary
-    // name); throws Error when it cannot.
-    void saveToFile(const std::string& path);
+    // Hands the document's bytes to `out` a piece at a time; false when `out`
+    // stopped taking them. Throws Error when libharu cannot save it.
+    bool save(const std::function<bool(std::string_view bytes)>& out);
 
     class Writer;
 

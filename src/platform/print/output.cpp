@@ -32,38 +32,24 @@ std::string pictureName(std::size_t page) {
     return name;
 }
 
-// A failure as the preview says it: naming the file, unless a refusal of the
-// file does so already.
-std::string namingFile(const std::string& path, std::string failure) {
-    if (failure.empty() || failure.starts_with(path)) return failure;
-    return path + ": " + failure;
-}
-
 }  // namespace
 
 std::string savePdf(const Document& document, const std::string& path) {
     const auto paper = pageArea(document.setup);
     if (!paper) return detail::refusedSetup;
-    if (std::string refused = desktop::refusedTarget(path); !refused.empty()) return refused;
     // The pages go out as they are, texts and lines in embedded fonts, as the
     // grid report writes its PDF: a small file whose text can be searched and
-    // copied. libharu writes the file itself, under a name of our own beside it.
-    const std::string temporary = desktop::temporaryBeside(path);
-    if (temporary.empty()) return namingFile(path, std::strerror(errno));
-    std::string failure;
+    // copied. It takes the chosen name only once every byte was written.
+    desktop::FileWriter file(path);
+    if (!file.started()) return desktop::namingFile(path, file.commit());
     try {
         pdf::TextPages pages(paper->width, paper->height, pdf::TextRow::Top);
         for (std::size_t i = 0; i < document.pageCount(); ++i) pages.add(document.page(i));
-        pages.saveToFile(temporary);
-        failure = desktop::renameInto(temporary, path);
+        pages.save([&file](std::string_view bytes) { return file.write(bytes); });
     } catch (const pdf::Error& e) {
-        failure = e.what();
+        return desktop::namingFile(path, e.what());
     }
-    if (!failure.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-    }
-    return namingFile(path, failure);
+    return desktop::namingFile(path, file.commit());
 }
 
 std::vector<std::string> existingPictures(const Document& document, const std::string& folder) {
@@ -80,9 +66,9 @@ std::string savePictures(const Document& document, const std::string& folder) {
     if (!paper) return detail::refusedSetup;
     for (std::size_t i = 0; i < document.pageCount(); ++i) {
         const std::string png = encoded(detail::picture(document.page(i), *paper, pictureDpi), "PNG");
-        const std::string failure =
-            desktop::writeFile((std::filesystem::path(folder) / pictureName(i + 1)).string(), png);
-        if (!failure.empty()) return failure;
+        const std::string path = (std::filesystem::path(folder) / pictureName(i + 1)).string();
+        if (std::string failure = desktop::writeFile(path, png); !failure.empty())
+            return desktop::namingFile(path, failure);
     }
     return "";
 }
@@ -102,7 +88,7 @@ std::string sendToPrinter(const Document& document) {
         target = *path;
         if (std::string refused = desktop::refusedTarget(target); !refused.empty()) return refused;
         temporary = desktop::temporaryBeside(target);
-        if (temporary.empty()) return namingFile(target, std::strerror(errno));
+        if (temporary.empty()) return desktop::namingFile(target, std::strerror(errno));
         printer->setOutputFileName(QString::fromStdString(temporary));
     }
     QPainter painter;
@@ -118,7 +104,7 @@ std::string sendToPrinter(const Document& document) {
     if (failure.empty()) return "";
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    return namingFile(target, failure);
+    return desktop::namingFile(target, failure);
 }
 
 }  // namespace detail

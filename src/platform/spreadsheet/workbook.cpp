@@ -3,6 +3,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/desktop/files.h"
@@ -23,11 +25,20 @@ bool looksEscaped(std::string_view t) {
 std::string cellText(std::string_view text) {
     // libxlsxwriter escapes control characters this way but leaves such a
     // text as it is, which a spreadsheet program would read as the escape.
+    // It copies bytes beyond ASCII as they are and stops at a NUL: the sheet
+    // must be well-formed and the cell whole.
     std::string out;
     out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) >= 0x80) {
+            const utf8::Kept kept = utf8::wellFormedChar(text, at);
+            out += kept.bytes;
+            at += kept.length;
+            continue;
+        }
         if (looksEscaped(text.substr(at))) out += "_x005F";
-        out += text[at];
+        if (text[at] != '\0') out += text[at];
+        ++at;
     }
     return out;
 }
@@ -40,16 +51,19 @@ bool fitsCell(std::string_view text) {
     return units <= cellLimit;
 }
 
-Workbook::Workbook(std::string path) : path_(std::move(path)), partial_(desktop::temporaryBeside(path_)) {
+Workbook::Workbook(std::string path, desktop::Readers readers)
+    : path_(std::move(path)), partial_(desktop::temporaryBeside(path_, readers)) {
     if (partial_.empty()) {
-        failed_ = true;
+        failure_ = desktop::refusedTarget(path_);
+        if (failure_.empty()) failure_ = std::strerror(errno);
         return;
     }
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
+    errno = 0;
     book_ = workbook_new_opt(partial_.c_str(), &options);
     if (book_) sheet_ = workbook_add_worksheet(book_, nullptr);
-    failed_ = !sheet_;
+    if (!sheet_) failure_ = errno ? std::strerror(errno) : lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }
 
 Workbook::~Workbook() {
@@ -59,8 +73,12 @@ Workbook::~Workbook() {
     if (!partial_.empty()) std::filesystem::remove(partial_, ignored);
 }
 
+void Workbook::check(int error) {
+    if (error != LXW_NO_ERROR && failure_.empty()) failure_ = lxw_strerror(static_cast<lxw_error>(error));
+}
+
 int Workbook::style(const Style& s) {
-    if (failed_) return 0;
+    if (!failure_.empty()) return 0;
     lxw_format* f = workbook_add_format(book_);
     format_set_font_name(f, s.font.c_str());
     format_set_font_size(f, s.points);
@@ -76,42 +94,42 @@ int Workbook::style(const Style& s) {
 }
 
 void Workbook::columns(int first, int last, double width, int style) {
-    if (failed_) return;
-    if (worksheet_set_column(sheet_, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1), width,
-                             styles_.at(static_cast<std::size_t>(style))) != LXW_NO_ERROR)
-        failed_ = true;
+    if (!failure_.empty()) return;
+    check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1), width,
+                               styles_.at(static_cast<std::size_t>(style))));
 }
 
 void Workbook::rowStyle(int row, int style) {
-    if (failed_) return;
-    if (worksheet_set_row(sheet_, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT,
-                          styles_.at(static_cast<std::size_t>(style))) != LXW_NO_ERROR)
-        failed_ = true;
+    if (!failure_.empty()) return;
+    check(worksheet_set_row(sheet_, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT,
+                            styles_.at(static_cast<std::size_t>(style))));
 }
 
 void Workbook::freeze(int rows, int columns) {
-    if (!failed_) worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
+    if (failure_.empty())
+        worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
 }
 
 void Workbook::text(int row, int column, std::string_view value, int style) {
-    if (failed_) return;
-    if (!fitsCell(value)) {
-        failed_ = true;
-        return;
-    }
+    if (!failure_.empty()) return;
+    if (!fitsCell(value)) return check(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED);
     const std::string escaped = cellText(value);
-    if (worksheet_write_string(sheet_, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
-                               escaped.c_str(), styles_.at(static_cast<std::size_t>(style))) != LXW_NO_ERROR)
-        failed_ = true;
+    check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
+                                 escaped.c_str(), styles_.at(static_cast<std::size_t>(style))));
 }
 
-bool Workbook::save() {
-    if (!book_) return false;
+std::string Workbook::save() {
+    if (!book_) return failure_;
+    errno = 0;
     const lxw_error closed = workbook_close(book_);
+    // libxlsxwriter says what it was doing; the system's reason, where it left one, says why.
+    const int error = errno;
     book_ = nullptr;
-    if (failed_ || closed != LXW_NO_ERROR || !desktop::renameInto(partial_, path_).empty()) return false;
+    if (closed != LXW_NO_ERROR) return error ? std::strerror(error) : lxw_strerror(closed);
+    if (!failure_.empty()) return failure_;
+    if (std::string failure = desktop::renameInto(partial_, path_); !failure.empty()) return failure;
     partial_.clear();
-    return true;
+    return "";
 }
 
 }  // namespace spreadsheet

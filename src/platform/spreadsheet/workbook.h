@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/files.h"
+
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
@@ -21,7 +23,8 @@ constexpr std::size_t cellLimit = 32767;
 
 // The text as the file stores it for a cell: a text that reads as the
 // format's escape of a character ("_x000D_") gets its underscore escaped, so
-// that the cell shows the text itself.
+// that the cell shows the text itself; a byte that starts no well-formed
+// character becomes U+FFFD, and U+FFFE, U+FFFF and NUL are left out.
 std::string cellText(std::string_view text);
 
 // Whether the text, as the file stores it, fits into one cell.
@@ -38,7 +41,7 @@ struct Style {
 
 class Workbook {
 public:
-    explicit Workbook(std::string path);
+    explicit Workbook(std::string path, desktop::Readers readers = desktop::Readers::Usual);
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
@@ -56,15 +59,17 @@ public:
     void text(int row, int column, std::string_view value, int style);
 
     // Writes the file under a temporary name in its folder and renames it into
-    // place; false (and no file) when it could not be written.
-    bool save();
+    // place; the reason (and no file) when it could not be written, else empty.
+    std::string save();
 
 private:
+    // Keeps libxlsxwriter's first failure; the calls after it do nothing.
+    void check(int error);
     std::string path_, partial_;
+    std::string failure_;  // the first failure, as save() reports it
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::vector<lxw_format*> styles_{nullptr};
-    bool failed_ = false;
 };
 
 }  // namespace spreadsheet

@@ -29,6 +29,13 @@ Decoded decode(std::string_view text, std::size_t at) {
     return {cp, n};
 }
 
+Kept wellFormedChar(std::string_view text, std::size_t at) {
+    const Decoded d = decode(text, at);
+    if (d.length == 0) return {"\xEF\xBF\xBD", 0xFFFD, 1};
+    if (d.codePoint == 0xFFFE || d.codePoint == 0xFFFF) return {{}, d.codePoint, d.length};
+    return {text.substr(at, d.length), d.codePoint, d.length};
+}
+
 std::vector<std::string_view> chars(std::string_view text) {
     std::vector<std::string_view> out;
     for (std::size_t i = 0; i < text.size();) {

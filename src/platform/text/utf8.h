@@ -19,6 +19,17 @@ struct Decoded {
 };
 Decoded decode(std::string_view text, std::size_t at);
 
+// What a file of well-formed text holds for the character at `at`: U+FFFD
+// for a byte that starts no well-formed character, nothing for U+FFFE and
+// U+FFFF (which such a file may not hold), else the character's own bytes;
+// with the character's code point and the bytes of `text` it stands for.
+struct Kept {
+    std::string_view bytes;
+    char32_t codePoint = 0;
+    std::size_t length = 1;
+};
+Kept wellFormedChar(std::string_view text, std::size_t at);
+
 // The text split into its characters.
 std::vector<std::string_view> chars(std::string_view text);
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdlib>
-#include <fstream>
 
+#include "platform/desktop/files.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/quote.h"
 
@@ -68,10 +68,9 @@ std::string escapedHtml(std::string_view text) {
 }  // namespace
 
 void fatal(std::string_view what) {
-    {
-        std::ofstream log("ErrorLog.Htm", std::ios::app);
-        log << "<html><body><p><b>Program Error</b></p><p>" << escapedHtml(what) << "</p></body></html>\n";
-    }
+    // The program ends either way: a log that cannot be written changes nothing of that.
+    desktop::appendToFile("ErrorLog.Htm",
+                          "<html><body><p><b>Program Error</b></p><p>" + escapedHtml(what) + "</p></body></html>\n");
     interaction().message(MsgKind::Stop, "Program Error", what);
     releaseAllWindows();
     interaction().endProcess(1);

@@ -352,3 +352,34 @@ TEST(TemporaryFolder, NamedEvenWhenItDoesNotExist) {
 }
 
 }  // namespace
+
+namespace {
+
+// Appending follows no link and writes nothing but a regular file: what a
+// link planted in the log's place leads to stays as it was.
+TEST(AppendToFile, AppendsToARegularFileOnlyFollowingNoLink) {
+    testing_support::TempFolder folder;
+    const std::string log = folder.file("ErrorLog.Htm");
+    EXPECT_EQ(desktop::appendToFile(log, "first\n"), "");
+    EXPECT_EQ(desktop::appendToFile(log, "second\n"), "");
+    EXPECT_EQ(contents(log), "first\nsecond\n");
+
+    const std::string elsewhere = folder.file("elsewhere.txt"), linked = folder.file("linked.htm");
+    std::ofstream(elsewhere) << "kept";
+    fs::create_symlink(elsewhere, linked);
+    fs::create_symlink(folder.file("missing.txt"), folder.file("dangling.htm"));
+    fs::create_directory(folder.file("folder.htm"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe.htm").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> refused[] = {
+        {linked, std::strerror(ELOOP)},
+        {folder.file("dangling.htm"), std::strerror(ELOOP)},
+        {folder.file("folder.htm"), std::strerror(EISDIR)},
+        {folder.file("pipe.htm"), std::strerror(ENXIO)},  // no reader: not waited on
+    };
+    for (const auto& [path, reason] : refused) EXPECT_EQ(desktop::appendToFile(path, "planted\n"), reason) << path;
+    EXPECT_EQ(contents(elsewhere), "kept");
+    EXPECT_FALSE(fs::exists(folder.file("missing.txt")));
+    EXPECT_TRUE(fs::is_empty(folder.file("folder.htm")));
+}
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include "platform/print/qt_printer.h"
 #include "platform/ui/registry.h"
 #include "support/current_folder.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_info.h"
 #include "support/pdf_text.h"
 #include "support/recording_interaction.h"
@@ -80,12 +82,39 @@ TEST(PrintOutput, PicturesOnePngPerPage) {
               3);
 }
 
-TEST(PrintOutput, AFailedSaveNamesTheReasonAndLeavesNoFile) {
+TEST(PrintOutput, AFailedSaveNamesTheFileAndTheReasonAndLeavesNoFile) {
     testing_support::TempFolder folder;
     EXPECT_EQ(print::savePdf(threePages(), folder.file("missing/order.pdf")),
               folder.file("missing/order.pdf") + ": No such file or directory");
-    EXPECT_EQ(print::savePictures(threePages(), folder.file("missing")), "No such file or directory");
+    EXPECT_EQ(print::savePictures(threePages(), folder.file("missing")),
+              folder.file("missing/page-001.png") + ": No such file or directory");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    {
+        testing_support::FileSizeLimit full(1000);
+        EXPECT_EQ(print::savePictures(threePages(), folder.path().string()),
+                  folder.file("page-001.png") + ": File too large");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(PrintOutput, APdfTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.file("order.pdf");
+    ASSERT_EQ(print::savePdf(threePages(), path), "");
+    const std::string earlier = testing_support::fileBytes(path);
+    print::Document longer = threePages();
+    for (int i = 0; i < 40; ++i) longer.newPage().text(20, 10, "Страна", {"Times New Roman", 12, false});
+    {
+        // Room for the earlier file, not for the new one with a second font.
+        testing_support::FileSizeLimit full(earlier.size() + 1000);
+        EXPECT_EQ(print::savePdf(longer, path), path + ": File too large");
+    }
+    EXPECT_EQ(testing_support::fileBytes(path), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
+    std::filesystem::create_directory(folder.file("folder.pdf"));
+    EXPECT_EQ(print::savePdf(threePages(), folder.file("folder.pdf")),
+              folder.file("folder.pdf") + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
 }
 
 TEST(PrintOutput, TheBuiltInPrinterWritesTheChosenPdfFile) {
