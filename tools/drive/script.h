@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ui/interaction.h"
+
 namespace drive {
 
 enum class Verb {
@@ -23,7 +25,7 @@ struct Line {
 };
 
 // A line the driver cannot read: exit status 2.
-struct Unreadable : std::runtime_error {
+struct Unreadable : std::runtime_error, ui::RunEnds {
     using std::runtime_error::runtime_error;
 };
 
