@@ -75,7 +75,14 @@ std::string ATOC(const ValueList& list) {
     return "A" + count4(n) + body;
 }
 
-ValueList CTOA(std::string_view text) {
+namespace {
+
+// The lists the file holds are at most two deep (the columns, each a list of
+// its caption, width and include flag): a list within those is no value of the
+// format and reads as an absent value, so no text nests the reading deeper.
+constexpr int deepestList = 2;
+
+ValueList listAt(std::string_view text, int depth) {
     ValueList out;
     std::size_t at = takeChars(text, 0, 5).size();
     while (at < text.size()) {
@@ -86,7 +93,8 @@ ValueList CTOA(std::string_view text) {
         const std::size_t bodyAt = at + 1 + count.size();
         if (letter == 'A') {
             const std::string_view nested = takeChars(text, at, static_cast<std::size_t>(n) + 5);
-            out.emplace_back(CTOA(nested));
+            if (depth < deepestList) out.emplace_back(listAt(nested, depth + 1));
+            else out.emplace_back();
             at += nested.size();
             continue;
         }
@@ -101,6 +109,10 @@ ValueList CTOA(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace
+
+ValueList CTOA(std::string_view text) { return listAt(text, 1); }
 
 void saveSettings(ini::File& file, const ReportState& s, const Settings& v) {
     const std::string section = s.section();

@@ -19,7 +19,8 @@ std::string XCHAR(double number);
 // ATOC: "A", the body's length in characters right-aligned in 4 places, the
 // body. A body too long for 4 places is stored as the empty list.
 std::string ATOC(const shell::ValueList& list);
-// CTOA: the list back; a damaged text gives what could be read.
+// CTOA: the list back; a damaged text gives what could be read. A list nested
+// deeper than the file's lists of lists reads as an absent value.
 shell::ValueList CTOA(std::string_view text);
 
 // What a section restores: each value only when its key is there and it is

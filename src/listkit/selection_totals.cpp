@@ -1,5 +1,7 @@
 #include "listkit/selection_totals.h"
 
+#include <limits>
+
 #include "platform/ui/ui.h"
 #include "shell/vocabulary.h"
 
@@ -16,19 +18,30 @@ std::string rightAligned(std::string text, std::size_t width) {
 
 SelectionTotals selectionTotals(const std::vector<int>& lines, const std::function<std::int64_t(int line)>& amountOf) {
     SelectionTotals totals;
+    __int128 sum = 0;  // 64-bit amounts of up to 2^63 lines
     for (int line : lines) {
         ++totals.count;
-        totals.total += amountOf(line);
+        sum += amountOf(line);
     }
+    if (sum >= std::numeric_limits<std::int64_t>::min() && sum <= std::numeric_limits<std::int64_t>::max())
+        totals.total = static_cast<std::int64_t>(sum);
+    else
+        totals.total.reset();
     return totals;
 }
 
-void showSelectionTotals(const std::string& window, int count, std::int64_t wholeDenars) {
+void showSelectionTotals(const std::string& window, int count, std::optional<std::int64_t> wholeDenars) {
     ui::Ctl(window, "txtVkupnoVir").number(count);
-    ui::Ctl(window, "txtVkupenIznos").number(static_cast<double>(wholeDenars));
+    // An infinite total fits no mask: the box shows "#", as for any total too wide.
+    ui::Ctl(window, "txtVkupenIznos")
+        .number(wholeDenars ? static_cast<double>(*wholeDenars) : std::numeric_limits<double>::infinity());
 }
 
-std::string itemsTotalText(std::int64_t whole) { return rightAligned(std::to_string(whole), 10); }
+std::string totalNotShown(std::size_t width) { return std::string(width, '#'); }
+
+std::string itemsTotalText(std::optional<std::int64_t> whole) {
+    return whole ? rightAligned(std::to_string(*whole), 10) : totalNotShown(10);
+}
 
 std::string selectionQuestion(std::string_view action, int count, std::string_view totalText) {
     using namespace vocab;

@@ -4,6 +4,7 @@
 // that names them before anything is changed.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,19 +13,24 @@ namespace listkit {
 
 struct SelectionTotals {
     int count = 0;
-    std::int64_t total = 0;  // in the unit `amountOf` gives (cents of orders, whole denars of items)
+    // In the unit `amountOf` gives (cents of orders, whole denars of items);
+    // none when the sum lies beyond 64 bits, which no box or question shows.
+    std::optional<std::int64_t> total = 0;
 };
 
-// Counts the lines and adds up their amounts.
+// Counts the lines and adds up their amounts; the sum never wraps.
 SelectionTotals selectionTotals(const std::vector<int>& lines, const std::function<std::int64_t(int line)>& amountOf);
 
 // Puts the count into txtVkupnoVir and the total, in whole denars, into
-// txtVkupenIznos of the window.
-void showSelectionTotals(const std::string& window, int count, std::int64_t wholeDenars);
+// txtVkupenIznos of the window; a total the box cannot hold shows "#".
+void showSelectionTotals(const std::string& window, int count, std::optional<std::int64_t> wholeDenars);
+
+// A total too large to show: "#" in each of its `width` places.
+std::string totalNotShown(std::size_t width);
 
 // The total of payment items as the question shows it: a whole number
 // right-aligned in 10 characters (the total of orders has two decimals in 13).
-std::string itemsTotalText(std::int64_t whole);
+std::string itemsTotalText(std::optional<std::int64_t> whole);
 
 // The question before an action on several rows: the action's text, then
 // "Вкупно вирмани:" with the count right-aligned in 10 characters, "Вкупен

@@ -12,7 +12,10 @@ namespace payments {
 
 // What the chosen sub-revenue, revenue type and recipient say about the tax.
 struct TaxRates {
-    std::int64_t deductionPercent = 0;  // share of the gross that is not taxed
+    // Share of the gross that is not taxed: 0 to 100 in the register, any
+    // whole number in a table filled by other means. Every int gives results
+    // without overflow; those beyond a box are refused (firstTooWide).
+    std::int32_t deductionPercent = 0;
     bool taxWithheld = false;           // the sub-revenue's personal-tax flag is 1
     bool progressive = false;           // the revenue type's progressive flag is 1
     bool vatLiable = false;             // the recipient's VAT flag is 1

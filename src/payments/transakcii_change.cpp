@@ -74,7 +74,7 @@ std::string boxLabel(std::string_view control) {
     return std::string(control);
 }
 
-std::int64_t numberAt(const ui::TextTable& rows, int position, std::size_t column) {
+int numberAt(const ui::TextTable& rows, int position, std::size_t column) {
     if (position < 1 || static_cast<std::size_t>(position) > rows.rows()) return 0;
     return registers::numberIn(rows.cell(static_cast<std::size_t>(position) - 1, column));
 }

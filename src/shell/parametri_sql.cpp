@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "shell/app_state.h"
 #include "shell/database_file.h"
@@ -53,7 +54,8 @@ double leadingNumber(std::string_view text) {
     if (i < text.size() && text[i] == '+') ++i;
     double value = 0;
     const auto r = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::fixed);
-    return r.ec == std::errc() ? value : 0;
+    // "nan" and "inf" read as numbers there, but no percent is one.
+    return r.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 TreasuryParameters parametersOfRow(const ui::TextTable& rows, std::size_t row) {

@@ -7,6 +7,7 @@
 
 #include "listkit/edit_checks.h"
 #include "listkit/record_list.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/column_width.h"
@@ -15,7 +16,6 @@
 #include "shell/korisnici_sql.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
-#include "shell/udfs.h"
 #include "shell/vocabulary.h"
 
 namespace shell {
@@ -34,11 +34,13 @@ using listkit::EditState;
 void KORISNICISAVE(const std::shared_ptr<listkit::ListState>& list, const EditState& edit) {
     const User user{ui::Ctl(EDIT, "txtKorisniciUserName").text(), ui::Ctl(EDIT, "txtKorisniciPassword").text(),
                     ui::Ctl(EDIT, "txtKorisniciOpis").text()};
-    if (isBlank(user.name)) {
+    // A name or password of invisible characters only (a no-break space, a
+    // zero-width space) is as empty as blanks; what is stored is as typed.
+    if (utf8::showsNothing(user.name)) {
         refuse(EDIT, {vocab::CPORPRAZNOKORISNICKOIME, "txtKorisniciUserName"}, RefusalBox::Plain);
         return;
     }
-    if (isBlank(user.password)) {
+    if (utf8::showsNothing(user.password)) {
         refuse(EDIT, {vocab::CPORPRAZNALOZINKA, "txtKorisniciPassword"}, RefusalBox::Plain);
         return;
     }

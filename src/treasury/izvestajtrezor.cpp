@@ -122,8 +122,8 @@ void PODNESENIVONEPODNESENI(Report& r) {
         return;
     }
     const listkit::SelectionTotals totals = ONSELECTGRIDIZVESTAJTREZOR(*r.list);
-    if (!ui::msgYesNo(listkit::selectionQuestion(CPORPODNESENINEPODNESENI, totals.count,
-                                                 amountText(totals.total, 13))))
+    const std::string total = totals.total ? amountText(*totals.total, 13) : listkit::totalNotShown(13);
+    if (!ui::msgYesNo(listkit::selectionQuestion(CPORPODNESENINEPODNESENI, totals.count, total)))
         return;
     listkit::changeAndClose(WINDOW, *unsubmit, "", CPORUSPEHPODNESENINEPODNESENI);
 }

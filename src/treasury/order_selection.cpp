@@ -82,7 +82,8 @@ listkit::SelectionTotals ONSELECTGRIDIZVESTAJTREZOR(const listkit::ListState& s)
     const auto totals = listkit::selectionTotals(s.gridCtl().selection(), [&](int line) {
         return parseCents(orderValue(rows, line - 1, order::AMOUNT)).value_or(0);
     });
-    listkit::showSelectionTotals(s.window, totals.count, wholeDenars(totals.total));
+    listkit::showSelectionTotals(s.window, totals.count,
+                                 totals.total ? std::optional(wholeDenars(*totals.total)) : std::nullopt);
     return totals;
 }
 

@@ -56,6 +56,35 @@ TEST(GridReportCodec, DamagedTextsGiveWhatCanBeRead) {
     EXPECT_EQ(ATOC(texts({std::string(10000, 'x')})), "A   0");  // too long for its count
 }
 
+// The file's lists hold lists of values and no deeper: a list nested within
+// those reads as an absent value, so that a text of thousands of nested list
+// headers is read two levels deep, not thousands.
+TEST(GridReportCodec, ListsNestedDeeperThanTheFormatReadAsAbsent) {
+    std::string deep;
+    for (int i = 0; i < 2100; ++i) deep += "A9999";
+    const auto read = CTOA(deep);
+    ASSERT_FALSE(read.empty());
+    const auto& inner = std::get<ValueList>(read[0]);
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(inner[0]));
+    const auto stored = storedSettings(ini::File("[FRMT_GRDT]\r\ncontrolname=FRMT_GRDT\r\ngridprintdata1=" + deep +
+                                                 "\r\ngridprintdata20=" + deep + "\r\n"),
+                                       "FRMT_GRDT", 1, 1);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->columns);
+    EXPECT_TRUE(stored->mergeList.value().empty());
+
+    const std::string threeLevels = ATOC({Value(ValueList{Value(ValueList{std::string("x")}), std::string("y"), 3.0})});
+    EXPECT_EQ(threeLevels, "A  28A  23A   6C   1xC   1yN   13");
+    const auto third = CTOA(threeLevels);
+    ASSERT_EQ(third.size(), 1u);
+    const auto& column = std::get<ValueList>(third[0]);
+    ASSERT_EQ(column.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(column[0]));  // {x} is a third level
+    EXPECT_EQ(std::get<std::string>(column[1]), "y");
+    EXPECT_EQ(std::get<double>(column[2]), 3);
+}
+
 // UTF-16LE of a text of the Basic Multilingual Plane.
 std::string utf16le(std::string_view text) {
     std::string out;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -85,6 +86,37 @@ TEST(AmountBoxes, TheFirstValueBeyondEightDigitsOrBelowZero) {
     EXPECT_EQ(payments::firstTooWide(payments::grossToNet(1000, {150, T, F, F})), TAX);
     const BoxValues wideVat{{{DEDUCTIONS, 0}, {TAX, 0}, {NET, 1}, {VAT, 100000000}}};
     EXPECT_EQ(payments::firstTooWide(wideVat), VAT);
+}
+
+// A percentage from a table filled by other means may be any int, an amount
+// any 64-bit number: the calculation computes them without overflow and
+// refuses the first box its result does not fit.
+TEST(AmountBoxes, PercentagesAndAmountsOfAnySizeAreRefusedNotWrapped) {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max(), least = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max(), lowest = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        const char* what;
+        bool netToGross;
+        std::int64_t amount;
+        TaxRates rates;
+        std::string refused;
+    } cases[] = {
+        {"percentage 2000000000, progressive", true, 99999999, {2'000'000'000, T, T, F}, DEDUCTIONS},
+        {"percentage 2000000000, progressive, net 1", true, 1, {2'000'000'000, T, T, T}, DEDUCTIONS},
+        {"largest percentage, flat", true, 99999999, {most, T, F, T}, DEDUCTIONS},
+        {"lowest percentage, progressive", true, 99999999, {least, T, T, T}, DEDUCTIONS},
+        {"lowest percentage, gross to net", false, 99999999, {least, T, F, T}, DEDUCTIONS},
+        {"largest net, progressive", true, largest, {2'000'000'000, T, T, T}, DEDUCTIONS},
+        {"lowest net, progressive", true, lowest, {least, T, T, T}, DEDUCTIONS},
+        {"largest net, no deductions", true, largest, {0, T, T, T}, TAX},
+        {"largest gross", false, largest, {most, T, F, T}, DEDUCTIONS},
+        {"lowest gross", false, lowest, {0, F, F, F}, NET},
+    };
+    for (const auto& c : cases) {
+        const BoxValues values = c.netToGross ? payments::netToGross(c.amount, c.rates)
+                                              : payments::grossToNet(c.amount, c.rates);
+        EXPECT_EQ(payments::firstTooWide(values), c.refused) << c.what;
+    }
 }
 
 TEST(AmountBoxes, ARefusedCalculationEmptiesEveryBoxItFills) {

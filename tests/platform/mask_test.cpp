@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using ui::mask::typeOver;
@@ -59,6 +62,8 @@ TEST(NumberMask, FormatsAndReadsBack) {
     EXPECT_EQ(ui::mask::formatNumber("999,999.99", 1234.5).value(), "  1,234.50");
     EXPECT_EQ(ui::mask::formatNumber("999.99", 2.005).value(), "  2.01");  // half away from zero
     EXPECT_FALSE(ui::mask::formatNumber("999", 1000).has_value());
+    for (const double notFinite : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(ui::mask::formatNumber("999,999.99", notFinite).has_value()) << notFinite;
     EXPECT_EQ(ui::mask::parseNumber("999", "  5"), 5);
     EXPECT_EQ(ui::mask::parseNumber("999,999.99", "  1,234.50"), 1234.5);
     EXPECT_EQ(ui::mask::parseNumber("999", "1000"), 0);  // too wide for the mask reads 0

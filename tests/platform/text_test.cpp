@@ -330,6 +330,38 @@ TEST(Utf8, DecodeTellsWellFormedCharactersFromBadBytes) {
     EXPECT_EQ(utf8::decode("aЖ", 1).length, 2u);
 }
 
+TEST(Utf8, ShowsNothingOnlyForBlanksControlsAndFormatCharacters) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool nothing;
+    } cases[] = {
+        {"empty", "", true},
+        {"blanks, tab and line ends", " \t\r\n", true},
+        {"no-break space", "\u00A0", true},
+        {"narrow no-break and ideographic spaces", "\u202F\u3000", true},
+        {"en to hair spaces", "\u2000\u2005\u200A", true},
+        {"line and paragraph separators, next line", "\u2028\u2029\u0085", true},
+        {"ogham space mark, medium mathematical space", "\u1680\u205F", true},
+        {"zero-width space, joiners", "\u200B\u200C\u200D", true},
+        {"direction marks and embeddings", "\u200E\u200F\u202A\u202E\u2066\u2069", true},
+        {"word joiner, invisible operators", "\u2060\u2064", true},
+        {"byte order mark, soft hyphen", "\uFEFF\u00AD", true},
+        {"Mongolian vowel separator", "\u180E", true},
+        {"tag characters", "\U000E0001\U000E0041\U000E007F", true},
+        {"control characters", std::string("\x01\x1F\x7F", 3) + "\u0080\u009F", true},
+        {"a letter among them", "\u00A0\u200Bx", false},
+        {"a Cyrillic letter", "\u200BА", false},
+        {"visible neighbours of the ranges", "\u00A1", false},
+        {"figure dash after the spaces", "\u2010", false},
+        {"ideographic full stop", "\u3002", false},
+        {"a combining mark", "\u0301", false},
+        {"a byte that is no UTF-8", "\xA0", false},
+        {"a cut character", "\xE2\x80", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8::showsNothing(c.text), c.nothing) << c.what;
+}
+
 TEST(Quote, EscapesRoundTrip) {
     const std::string text = "a \"b\" \\ \t\r\n end";
     EXPECT_EQ(ui::quote(text), "\"a \\\"b\\\" \\\\ \\t\\r\\n end\"");

@@ -129,7 +129,9 @@ TEST(ParametriNumbers, LeadingNumberOfAText) {
     struct Case {
         std::string text;
         double number;
-    } cases[] = {{"10", 10}, {" 18", 18}, {"15.5", 15.5}, {"12abc", 12}, {"", 0}, {"abc", 0}, {"-3", -3}, {"+4", 4}};
+    } cases[] = {{"10", 10}, {" 18", 18}, {"15.5", 15.5}, {"12abc", 12}, {"", 0}, {"abc", 0}, {"-3", -3}, {"+4", 4},
+                 // Another program's "nan" or "infinity" is no percent any box can show.
+                 {"nan", 0}, {" NaN", 0}, {"inf", 0}, {"-infinity", 0}, {"+inf", 0}};
     for (const Case& c : cases) EXPECT_EQ(leadingNumber(c.text), c.number) << '"' << c.text << '"';
 }
 

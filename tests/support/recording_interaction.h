@@ -10,7 +10,8 @@
 
 namespace testing_support {
 
-struct ProgramEnded {
+struct ProgramEnded : ui::RunEnds {
+    explicit ProgramEnded(int c) : code(c) {}
     int code;
 };
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ui/interaction.h"
+
 namespace drive {
 
 enum class Verb {
@@ -25,7 +27,7 @@ struct Line {
 };
 
 // A line the driver cannot read: exit status 2.
-struct Unreadable : std::runtime_error {
+struct Unreadable : std::runtime_error, ui::RunEnds {
     using std::runtime_error::runtime_error;
 };
 

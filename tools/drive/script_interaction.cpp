@@ -268,7 +268,7 @@ void ScriptInteraction::run(const Line& l) {
                 ud::Control& c = usable(l);
                 if (c.on.headClick) {
                     auto copy = c.on.headClick;
-                    copy(l.column);
+                    ud::guarded([&] { copy(l.column); });
                 }
                 return;
             }

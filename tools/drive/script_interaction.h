@@ -11,12 +11,13 @@
 namespace drive {
 
 // The program ended (its own end, or the script's): the exit status to report.
-struct Ended {
+struct Ended : ui::RunEnds {
+    explicit Ended(int s) : status(s) {}
     int status;
 };
 
 // A line that failed: exit status 1.
-struct Failed : std::runtime_error {
+struct Failed : std::runtime_error, ui::RunEnds {
     using std::runtime_error::runtime_error;
 };
 

@@ -53,6 +53,13 @@ std::string fitBytes(std::string_view text, std::size_t bytes);
 // Without leading and trailing blanks (only the blank character).
 std::string_view trimBlanks(std::string_view text);
 
+// Whether the text shows nothing: every character a Unicode blank (the
+// White_Space characters: the no-break and ideographic spaces, the line and
+// paragraph separators, ...), a control character or a format character (the
+// zero-width space and joiners, direction marks, the byte order mark, ...).
+// Bytes that are not UTF-8 show something.
+bool showsNothing(std::string_view text);
+
 // The text on one line, as a one-line box shows it: a CR LF pair, a CR, a LF
 // and a TAB each become one blank.
 std::string oneLine(std::string_view text);

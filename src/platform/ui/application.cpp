@@ -5,13 +5,29 @@
 #include <QTemporaryFile>
 #include <clocale>
 
+#include "platform/ui/registry.h"
 #include "platform/ui/toolkit_words.h"
 
 namespace ui {
 
+namespace {
+
+// Every event goes through notify: what a handler run by it throws, handlers
+// not reached through detail::invoke included (a grid's painting), ends the
+// program as a fault here instead of leaving through the event loop.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        return detail::guarded([&] { return QApplication::notify(receiver, event); });
+    }
+};
+
+}  // namespace
+
 struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}
-    QApplication app;
+    GuardedApplication app;
 };
 
 Application::Application(int& argc, char** argv, bool offscreen) {
@@ -35,7 +51,6 @@ Application::Application(int& argc, char** argv, int screenWidth, int screenHeig
 }
 
 void Application::start(int& argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
     impl_ = std::make_unique<Impl>(argc, argv);
     // Qt takes the user's locale for the C library too; numbers read and written
     // by the program (reports.cfg, PDF, typed widths) keep the decimal point.

@@ -319,7 +319,7 @@ public:
         QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, [this](int section) {
             if (on.headClick) {
                 auto copy = on.headClick;
-                copy(section + 1);
+                guarded([&] { copy(section + 1); });
             }
         });
     }
@@ -525,12 +525,12 @@ public:
         if (model_.editor(column - 1).kind == CellEditor::Kind::None) return false;
         if (on.cellCheck) {
             auto check = on.cellCheck;
-            if (!check(line, column, std::string(value))) return false;
+            if (!guarded([&] { return check(line, column, std::string(value)); })) return false;
         }
         setCell(line, column, value);
         if (on.cellEdit) {
             auto copy = on.cellEdit;
-            copy(line, column);
+            guarded([&] { copy(line, column); });
         }
         return true;
     }

@@ -13,6 +13,11 @@
 namespace ui {
 
 enum class MsgKind { Plain, Info, Stop, Warning };
+
+// What an interaction throws where the run ends from inside a handler (the
+// scenario driver's end or failed line, a test's end of the program): the
+// guard around handlers lets it pass, as it is no fault of the program.
+struct RunEnds {};
 enum class DialogKind { Open, Save, Folder };
 
 struct DialogRequest {

@@ -36,6 +36,9 @@ class LabelControl : public Control {
 public:
     LabelControl(Window& w, std::string n, ClickLabel* l, bool link)
         : Control(w, std::move(n), link ? Kind::Link : Kind::Label, l), label_(l) {
+        // Labels show stored texts too: what looks like markup is shown as it is,
+        // never as formatting or a link. A link label is opened by its own click.
+        label_->setTextFormat(Qt::PlainText);
         if (link) {
             label_->setCursor(Qt::PointingHandCursor);
             QFont f = label_->font();

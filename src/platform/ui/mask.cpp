@@ -139,7 +139,7 @@ std::optional<std::string> formatNumber(std::string_view mask, double value) {
     for (int i = 0; i < s.decimals; ++i) scale *= 10;
     const bool negative = value < 0;
     const double scaled = (negative ? -value : value) * scale + 0.5;  // half away from zero
-    if (scaled >= 9.2e18) return std::nullopt;
+    if (!(scaled < 9.2e18)) return std::nullopt;  // NaN and the infinities fit no mask either
     const auto cents = static_cast<long long>(scaled);
     long long whole = cents;
     std::string decimals;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/ui/interaction.h"
@@ -51,6 +52,15 @@ std::optional<bool> openWithXdg(const QUrl& url) {
 }
 #endif
 
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, std::string_view title, std::string_view text,
+                                        QMessageBox::StandardButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(icon, q(title), q(text), buttons, detail::dialogOwner());
+    // Messages carry stored texts (names, SQLite's messages): a name that looks
+    // like markup is shown as the characters it is.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 class QtInteraction : public Interaction {
 public:
     void mainLoop() override {
@@ -64,16 +74,17 @@ public:
         loop.exec();
     }
     void message(MsgKind kind, std::string_view title, std::string_view text) override {
-        QMessageBox box(kind == MsgKind::Stop      ? QMessageBox::Critical
-                        : kind == MsgKind::Warning ? QMessageBox::Warning
-                        : kind == MsgKind::Info    ? QMessageBox::Information
-                                                   : QMessageBox::NoIcon,
-                        q(title), q(text), QMessageBox::Ok, detail::dialogOwner());
-        box.exec();
+        messageBox(kind == MsgKind::Stop      ? QMessageBox::Critical
+                   : kind == MsgKind::Warning ? QMessageBox::Warning
+                   : kind == MsgKind::Info    ? QMessageBox::Information
+                                              : QMessageBox::NoIcon,
+                   title, text, QMessageBox::Ok)
+            ->exec();
     }
     bool question(std::string_view title, std::string_view text) override {
-        return QMessageBox::question(detail::dialogOwner(), q(title), q(text),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        const auto box = messageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::No);
+        return box->exec() == QMessageBox::Yes;
     }
     std::optional<std::string> dialog(const DialogRequest& r) override {
         QString filter;

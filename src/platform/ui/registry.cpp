@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/interaction.h"
+
 namespace ui::detail {
 
 namespace {
@@ -130,10 +132,22 @@ Control& addControl(Window& w, std::unique_ptr<Control> c) {
     return *w.controls.back();
 }
 
+void handlerThrew() {
+    try {
+        throw;
+    } catch (const RunEnds&) {
+        throw;
+    } catch (const std::exception& e) {
+        fatal(std::string("Unhandled exception: ") + e.what());
+    } catch (...) {
+        fatal("Unhandled exception of an unknown type");
+    }
+}
+
 void invoke(const Action& a) {
     if (!a) return;
     Action copy = a;
-    copy();
+    guarded(copy);
 }
 
 void moveFocus(Window& w, Control* to) {

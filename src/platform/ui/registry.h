@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/ui.h"
@@ -123,9 +124,26 @@ void moveFocus(Window& w, Control* to);
 void focusByKey(Window& w, Control* to);
 // The focus moves on, as by a key, to the next focusable, enabled, visible control.
 void focusNext(Window& w);
-// Runs a copy of the handler, so that it survives its control being released.
-// Call it as detail::invoke: unqualified, argument lookup prefers std::invoke,
-// which throws on an empty handler.
+// Ends the program for the exception being handled, as every program fault
+// ends it (ui::fatal); an interaction's end of the run passes on. Call it
+// inside a catch block.
+[[noreturn]] void handlerThrew();
+
+// Runs `f`, a handler or the toolkit's dispatch of one: nothing it throws
+// leaves through the toolkit's event loop, and the stack between the throw
+// and here is unwound first (an open transaction rolls back).
+template <class F>
+decltype(auto) guarded(F&& f) {
+    try {
+        return std::forward<F>(f)();
+    } catch (...) {
+        handlerThrew();
+    }
+}
+
+// Runs a copy of the handler, guarded, so that it survives its control being
+// released. Call it as detail::invoke: unqualified, argument lookup prefers
+// std::invoke, which throws on an empty handler.
 void invoke(const Action& a);
 
 bool enterMovesFocus();

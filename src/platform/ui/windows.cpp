@@ -372,7 +372,11 @@ const Win& Win::menu(std::vector<MenuPopup> popups) const {
 const Win& Win::statusBar(std::vector<std::string> items) const {
     detail::Window& w = detail::window(name_);
     QStatusBar* bar = w.widget->statusBar();
-    for (const auto& text : items) bar->addWidget(new QLabel(q(text)), 1);
+    for (const auto& text : items) {
+        auto* item = new QLabel(q(text));
+        item->setTextFormat(Qt::PlainText);  // the logged-in user's description, for one
+        bar->addWidget(item, 1);
+    }
     w.statusItems = std::move(items);
     return *this;
 }

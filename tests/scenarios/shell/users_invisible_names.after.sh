@@ -1,0 +1,1 @@
+sqlite3 Kasavel.db "SELECT ID, hex(UserName), hex(Password) FROM Korisnici ORDER BY ID"
