@@ -93,7 +93,7 @@ TEST_F(Accounts, AnAccountOfAnotherOwnerIsNotAttachedTheRestIsSaved) {
 // Orders and payment items may not exist yet: nothing refers to an account then.
 TEST_F(Accounts, MissingReferringTablesReferToNothing) {
     run("INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A'), (2, 1, 'O''1');");
-    EXPECT_EQ(referenced(db, "Nalozi", "IsplakjaciZiroSmetkiID", "1"), false);
+    EXPECT_EQ(listkit::referenced(db, "Nalozi", "IsplakjaciZiroSmetkiID", "1"), false);
     EXPECT_TRUE(savePayer("1", {"O'1"}));
     EXPECT_EQ(payerAccountRows(), (std::vector<std::string>{"3|1|O'1"}));
     EXPECT_TRUE(ui.shown.empty());
@@ -105,7 +105,7 @@ TEST_F(Accounts, MissingReferringTablesReferToNothing) {
 TEST_F(Accounts, AnAccountWhoseUseCannotBeLookedUpIsKept) {
     run("CREATE TABLE Nalozi (ID INTEGER PRIMARY KEY, PrimaciID INTEGER);"
         "INSERT INTO PrimaciZiroSmetki VALUES (1, 1, 'X'), (2, 1, 'Y');");
-    EXPECT_EQ(referenced(db, "Nalozi", "PrimaciZiroSmetkiID", "1"), std::nullopt);
+    EXPECT_EQ(listkit::referenced(db, "Nalozi", "PrimaciZiroSmetkiID", "1"), std::nullopt);
     ui.shown.clear();
     EXPECT_TRUE(saveRecipient("1", "", {"X"}));
     EXPECT_EQ(recipientAccountRows(), (std::vector<std::string>{"1|1|X", "2|1|Y"}));
