@@ -58,13 +58,14 @@ int TABLEDELETE(sqlite3* db, std::string_view table, const ui::TextTable& rows, 
     if (selection.size() == 1) {
         const int line = selection.front();
         if (ui::msgYesNo(vocab::CPORDALIBRISEZAPIS + cellOf(rows, line, 1) + " ?"))
-            shell::MISCSQL1(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
+            shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
         return line;
     }
     if (!ui::msgYesNo(vocab::CPORDALIBRISESITEREDOVI)) return 0;
     // Each row by itself: a row that cannot go (a foreign key still refers to
-    // it) is reported and the others are still deleted.
-    for (int line : selection) shell::MISCSQL1(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
+    // it, it is gone, or its ID is repeated) is reported and the others are
+    // still deleted.
+    for (int line : selection) shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
     // The line just above the last deleted one, at its place after the reload.
     return selection.back() - static_cast<int>(selection.size());
 }

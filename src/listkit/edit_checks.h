@@ -31,7 +31,8 @@ bool PROVERIPREDBRISENJE(std::string_view refTable, const ListState& s, std::str
                          std::string_view message);
 
 // TABLEDELETE: deletes the selected rows from the table after asking, row by
-// row; returns the line to select once the list is reloaded, 0 for none.
+// row, each delete changing exactly its row (shell::changeOneRow); returns the
+// line to select once the list is reloaded, 0 for none.
 int TABLEDELETE(sqlite3* db, std::string_view table, const ui::TextTable& rows, const std::vector<int>& selection,
                 std::string_view keyColumn = "ID");
 int TABLEDELETE(std::string_view table, const ListState& s, std::string_view keyColumn = "ID");

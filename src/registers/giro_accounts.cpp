@@ -41,7 +41,7 @@ bool syncAccounts(sqlite3* db, shell::Transaction& tx, const AccountTables& t, c
         const std::string id = stored.at(r, 0);
         const bool listed = std::find(accounts.begin(), accounts.end(), stored.cell(r, 1)) != accounts.end();
         if ((t.keepListed && listed) || inUse(db, t, id)) continue;
-        if (!tx.run("DELETE FROM " + t.table + " WHERE ID = '" + doubleQuotes(id) + "';")) return false;
+        if (!tx.runOnOneRow("DELETE FROM " + t.table + " WHERE ID = '" + doubleQuotes(id) + "';")) return false;
     }
     for (const std::string& account : accounts) {
         const shell::QueryResult found = shell::query(db, " SELECT z." + t.ownerColumn + ", z.ZiroSmetka  FROM " +
@@ -106,7 +106,7 @@ bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, 
     }
     shell::Transaction tx(db);
     if (!tx.open()) return false;
-    if (!isNew && !tx.run(s.update)) return false;
+    if (!isNew && !tx.runOnOneRow(s.update)) return false;
     bool foreign = false;
     const bool synced = syncAccounts(db, tx, t, ownerId, accounts, foreign);
     if (foreign) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);

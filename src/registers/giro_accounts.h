@@ -62,7 +62,9 @@ struct RecordSave {
 // rows that nothing uses are deleted (unless kept as listed), the grid's
 // numbers that no row holds are inserted for the owner, a number another
 // owner holds is not attached and is reported after the others. A failed
-// statement undoes the transaction. Returns whether everything was committed.
+// statement, or an update or delete by ID that changes no row or several
+// (a record gone, IDs repeated), undoes the transaction. Returns whether
+// everything was committed.
 bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, std::string ownerId,
                       const std::vector<std::string>& accounts);
 

@@ -160,6 +160,42 @@ TEST_F(Accounts, AFailedStatementUndoesTheWholeSave) {
     }
 }
 
+// Tables another program made without a primary key: the payer's update or an
+// account's delete that would change two rows sharing an ID undoes the whole
+// save and says so.
+TEST_F(Accounts, ASaveThatWouldChangeRowsSharingAnIdChangesNothing) {
+    const std::string repeated = info(vocab::CPORPOVTORENIID);
+    struct Case {
+        const char* what;
+        const char* damage;
+        std::vector<std::string> accounts;
+    } cases[] = {
+        {"the payer's ID twice",
+         "CREATE TABLE P AS SELECT * FROM Isplakjaci; DROP TABLE Isplakjaci; ALTER TABLE P RENAME TO Isplakjaci;"
+         "INSERT INTO Isplakjaci (ID, Naziv, MaticenBroj, DanocenBroj, OpstiniID) VALUES (1, 'Друг', '', '9', 1);",
+         {"A", "N"}},
+        {"an account's ID held by another payer's account too",
+         "CREATE TABLE Z AS SELECT * FROM IsplakjaciZiroSmetki; DROP TABLE IsplakjaciZiroSmetki;"
+         "ALTER TABLE Z RENAME TO IsplakjaciZiroSmetki; INSERT INTO IsplakjaciZiroSmetki VALUES (1, 2, 'X');",
+         {"N"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // a fresh database for each damage
+        SetUp();
+        run("PRAGMA foreign_keys = OFF; INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A');");
+        run(c.damage);
+        const std::vector<std::string> payers = rows("SELECT ID, Naziv FROM Isplakjaci ORDER BY rowid");
+        const std::vector<std::string> accounts = payerAccountRows();
+        ui.shown.clear();
+        EXPECT_FALSE(savePayer("1", c.accounts, "Ново име"));
+        EXPECT_EQ(rows("SELECT ID, Naziv FROM Isplakjaci ORDER BY rowid"), payers);
+        EXPECT_EQ(payerAccountRows(), accounts);
+        EXPECT_EQ(ui.shown, (std::vector<std::string>{repeated}));
+        EXPECT_NE(sqlite3_get_autocommit(db), 0);
+    }
+}
+
 // Found again by its row ID, not by its EMBG: two recipients without one
 // both keep their accounts.
 TEST_F(Accounts, NewRecordsWithTheSameValuesKeepTheirOwnAccounts) {
