@@ -36,23 +36,10 @@ bool PROVERIGRID(bool isNew, const ListState& s) {
 
 bool PROVERIPREDBRISENJE(sqlite3* db, std::string_view refTable, const ui::TextTable& rows,
                          const std::vector<int>& selection, std::string_view refColumn, std::string_view message) {
-    if (selection.empty()) return true;
-    // A check that could not be made refuses the delete; the database layer
-    // has shown why.
-    const std::optional<bool> referring = shell::findTable(db, refTable);
-    if (!referring) return false;
-    if (!*referring) return true;
-    for (int line : selection) {
-        const std::string sql = "select * from " + std::string(refTable) + " where " + std::string(refColumn) + " = '" +
-                                shell::doubleQuotes(cellOf(rows, line, 0)) + "'";
-        const shell::QueryResult found = shell::query(db, sql);
-        if (!found.ok) return false;
-        if (!found.rows.empty()) {
-            ui::msgInfo(message, vocab::CPORGRESKA);
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::string> ids;
+    ids.reserve(selection.size());
+    for (int line : selection) ids.push_back(cellOf(rows, line, 0));
+    return !refuses(db, {std::string(refTable), std::string(refColumn), std::string(message)}, ids);
 }
 
 bool PROVERIPREDBRISENJE(std::string_view refTable, const ListState& s, std::string_view refColumn,
@@ -71,13 +58,14 @@ int TABLEDELETE(sqlite3* db, std::string_view table, const ui::TextTable& rows, 
     if (selection.size() == 1) {
         const int line = selection.front();
         if (ui::msgYesNo(vocab::CPORDALIBRISEZAPIS + cellOf(rows, line, 1) + " ?"))
-            shell::MISCSQL1(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
+            shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
         return line;
     }
     if (!ui::msgYesNo(vocab::CPORDALIBRISESITEREDOVI)) return 0;
     // Each row by itself: a row that cannot go (a foreign key still refers to
-    // it) is reported and the others are still deleted.
-    for (int line : selection) shell::MISCSQL1(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
+    // it, it is gone, or its ID is repeated) is reported and the others are
+    // still deleted.
+    for (int line : selection) shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
     // The line just above the last deleted one, at its place after the reload.
     return selection.back() - static_cast<int>(selection.size());
 }

@@ -17,6 +17,7 @@
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 #include "treasury/day_after.h"
+#include "treasury/kept_files.h"
 #include "treasury/treasury_file.h"
 
 namespace payments {
@@ -58,7 +59,8 @@ PaidOrdersInput ordersInput(const Dialog& d) {
 
 // The orders and their file stand or fall together: the file is written and
 // synced, its place checked again, it is set aside under a name no cleanup
-// removes, the orders are committed, and only then is the file put in place.
+// removes, the orders are committed with the record of that name, and only
+// then is the file put in place.
 // A commit that fails removes the file; a file that is not written (a
 // cancelled dialog, no free name, a write error, a place taken meanwhile)
 // rolls the orders back. Should the file still fail to go in place after the
@@ -80,6 +82,8 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
         ui::msgInfo(*orders.refusal, CPORGRESKA);
         return;
     }
+    // Before the orders' transaction, whose rollback would take the records' table with it.
+    treasury::settleKeptFiles(shell::app().DB, treasury::trezorFolder());
     shell::Transaction transaction(shell::app().DB);
     if (!transaction.open()) return;  // its error is shown; the dialog stays
     shell::Statement insert(shell::app().DB, naloziInsert);
@@ -92,8 +96,8 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
     bool committed = false;
     treasury::NAPRAVIFAJL(treasury::Mode::N, orders.file,
                           {.run =
-                               [&] {
-                                   committed = transaction.commit();
+                               [&](const std::string& kept) {
+                                   committed = treasury::recordKept(transaction, kept) && transaction.commit();
                                    if (!committed) ui::msgInfo(CPORPROBLEMIPRIUPDATE, CPORGRESKA);
                                    return committed;
                                },

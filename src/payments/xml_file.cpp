@@ -26,7 +26,10 @@ std::optional<std::string> NAPRAVIXML(const XmlExport& header, const ui::TextTab
     writeRevenueOfficeXml(header, items, [&file](std::string_view piece) { return file.write(piece); });
     const std::string failure = file.commit();
     if (!failure.empty()) {
-        ui::msgInfo(vocab::CPORNEMOZESOCUVAFAJL + desktop::namingFile(*path, failure), vocab::CPORGRESKA);
+        // A file in place whose name the disk may not keep has its items left unpaid all the same.
+        ui::msgInfo((file.placed() ? vocab::CPORFAJLNESINHRONIZIRAN : vocab::CPORNEMOZESOCUVAFAJL) +
+                        desktop::namingFile(*path, failure),
+                    vocab::CPORGRESKA);
         return std::nullopt;
     }
     ui::msgInfo(vocab::CPORUSPEHSAVEFILE, vocab::CPORUSPEH);

@@ -43,7 +43,7 @@ void requiredMark(const std::string& window, const std::string& name, int col, i
 }
 
 void writeAndClose(const std::string& window, const std::string& statement, const std::function<void()>& reload) {
-    shell::MISCSQL1(shell::app().DB, statement);
+    shell::changeOneRow(shell::app().DB, statement);
     ui::Win(window).release();
     if (reload) reload();
 }

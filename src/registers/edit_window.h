@@ -39,8 +39,9 @@ void openEditWindow(const EditWindowSpec& definition);
 // The red "*" of a required field.
 void requiredMark(const std::string& window, const std::string& name, int col, int row);
 
-// Runs the statement (a failure has shown its message), closes the edit
-// window and reloads the list, which then has no line selected.
+// Runs the statement, which must write exactly its one row (a failure, or a
+// record gone or repeated, has shown its message and changed nothing),
+// closes the edit window and reloads the list, which then has no line selected.
 void writeAndClose(const std::string& window, const std::string& statement, const std::function<void()>& reload);
 
 // A combo box's lookup: the rows of its query (ID, code, text) and the items

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "listkit/references.h"
 #include "platform/ui/ui.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"
@@ -18,7 +19,7 @@ using shell::doubleQuotes;
 // A row whose use could not be looked up counts as used: it is kept.
 bool inUse(sqlite3* db, const AccountTables& t, std::string_view id) {
     return std::any_of(t.uses.begin(), t.uses.end(), [&](const listkit::ReferenceCheck& u) {
-        return referenced(db, u.table, u.column, id).value_or(true);
+        return listkit::referenced(db, u.table, u.column, id).value_or(true);
     });
 }
 
@@ -40,7 +41,7 @@ bool syncAccounts(sqlite3* db, shell::Transaction& tx, const AccountTables& t, c
         const std::string id = stored.at(r, 0);
         const bool listed = std::find(accounts.begin(), accounts.end(), stored.cell(r, 1)) != accounts.end();
         if ((t.keepListed && listed) || inUse(db, t, id)) continue;
-        if (!tx.run("DELETE FROM " + t.table + " WHERE ID = '" + doubleQuotes(id) + "';")) return false;
+        if (!tx.runOnOneRow("DELETE FROM " + t.table + " WHERE ID = '" + doubleQuotes(id) + "';")) return false;
     }
     for (const std::string& account : accounts) {
         const shell::QueryResult found = shell::query(db, " SELECT z." + t.ownerColumn + ", z.ZiroSmetka  FROM " +
@@ -66,27 +67,13 @@ std::string accountsQuery(const AccountTables& t, std::string_view ownerId) {
            shell::quoted(ownerId) + " ORDER BY z.ID";
 }
 
-std::optional<bool> referenced(sqlite3* db, std::string_view table, std::string_view column, std::string_view id) {
-    if (!shell::tableExists(db, table)) return false;
-    const shell::QueryResult found = shell::query(db, "select * from " + std::string(table) + " where " +
-                                                          std::string(column) + " = '" + doubleQuotes(id) + "'");
-    if (!found.ok) return std::nullopt;
-    return !found.rows.empty();
-}
-
 bool removable(sqlite3* db, const AccountTables& t, const ui::TextTable& rows, const std::vector<int>& selection) {
     for (int line : selection) {
         if (line < 1 || static_cast<std::size_t>(line) > rows.rows()) continue;
         const std::string id = rows.at(static_cast<std::size_t>(line - 1), 0);
         if (id.empty()) continue;  // added in this window: nothing refers to it yet
-        for (const listkit::ReferenceCheck& u : t.uses) {
-            const std::optional<bool> used = referenced(db, u.table, u.column, id);
-            if (!used) return false;
-            if (*used) {
-                ui::msgInfo(u.message, vocab::CPORGRESKA);
-                return false;
-            }
-        }
+        for (const listkit::ReferenceCheck& u : t.uses)
+            if (listkit::refuses(db, u, {id})) return false;
     }
     return true;
 }
@@ -119,7 +106,7 @@ bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, 
     }
     shell::Transaction tx(db);
     if (!tx.open()) return false;
-    if (!isNew && !tx.run(s.update)) return false;
+    if (!isNew && !tx.runOnOneRow(s.update)) return false;
     bool foreign = false;
     const bool synced = syncAccounts(db, tx, t, ownerId, accounts, foreign);
     if (foreign) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);

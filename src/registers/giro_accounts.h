@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "listkit/edit_checks.h"
+#include "listkit/references.h"
 #include "platform/text/text_table.h"
 
 struct sqlite3;
@@ -31,15 +31,11 @@ struct AccountTables {
 // The owner's stored account rows as the grid holds them: ID, number.
 std::string accountsQuery(const AccountTables& t, std::string_view ownerId);
 
-// Whether a row of `table` names `id` in `column`; nothing when the query
-// failed (its error has been shown), which callers take as "in use". A table
-// that has not been created yet names nothing, and no error is shown for it.
-std::optional<bool> referenced(sqlite3* db, std::string_view table, std::string_view column, std::string_view id);
-
 // Whether the selected grid lines (cell 1 the row's ID, empty for an account
 // added in this window) may leave the grid: for each line in order, each use
 // in order, the first use found shows its refusal and nothing may go; nothing
-// goes either after a failed lookup.
+// goes either after a failed lookup (listkit::refuses). The save keeps an
+// account whose use could not be looked up.
 bool removable(sqlite3* db, const AccountTables& t, const ui::TextTable& rows, const std::vector<int>& selection);
 
 // The account the small window gives back. Confirmed without a change, it is
@@ -66,7 +62,9 @@ struct RecordSave {
 // rows that nothing uses are deleted (unless kept as listed), the grid's
 // numbers that no row holds are inserted for the owner, a number another
 // owner holds is not attached and is reported after the others. A failed
-// statement undoes the transaction. Returns whether everything was committed.
+// statement, or an update or delete by ID that changes no row or several
+// (a record gone, IDs repeated), undoes the transaction. Returns whether
+// everything was committed.
 bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, std::string ownerId,
                       const std::vector<std::string>& accounts);
 

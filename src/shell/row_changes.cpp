@@ -20,8 +20,9 @@ std::optional<std::string> runRows(sqlite3* db, const RowChange& change) {
     for (std::size_t r = 0; r < change.rows.rows(); ++r) {
         if (!statement.run(change.rows, r, change.fixed)) return std::string();
         const int changed = sqlite3_changes(db);
-        if (changed != 1) {
-            if (changed == 0 && change.unchanged)
+        if (changed > 1) return notOneRow(changed);
+        if (changed == 0) {
+            if (change.unchanged)
                 if (auto why = change.unchanged(r)) return why;
             return std::string();
         }

@@ -4,7 +4,8 @@
 // each row with that row's values, END TRANSACTION. Every run must change
 // exactly one row: one that fails, or changes none (its row is gone or no
 // longer matches) or several, rolls the whole change back and tells the user
-// "Проблеми при ажурирање на базата!"; a failed BEGIN sends nothing more.
+// "Проблеми при ажурирање на базата!" (for several, that the table holds
+// repeated IDs: shell::notOneRow); a failed BEGIN sends nothing more.
 #include <functional>
 #include <optional>
 #include <string>

@@ -188,6 +188,16 @@ sqlite3* CONNECT2DB(const std::string& file, bool create) {
     return db;
 }
 
+std::optional<std::string> notOneRow(int changed) {
+    if (changed == 1) return std::nullopt;
+    return changed == 0 ? vocab::CPORZAPISNEPOSTOI : vocab::CPORPOVTORENIID;
+}
+
+bool changeOneRow(sqlite3* db, std::string_view statement) {
+    Transaction transaction(db);
+    return transaction.runOnOneRow(statement) && transaction.commit();
+}
+
 Transaction::Transaction(sqlite3* db) : db_(db) { open_ = MISCSQL1(db_, "BEGIN TRANSACTION"); }
 
 Transaction::~Transaction() {
@@ -198,6 +208,15 @@ bool Transaction::run(std::string_view statement) {
     if (!open_) return false;
     if (MISCSQL1(db_, statement)) return true;
     rollback();
+    return false;
+}
+
+bool Transaction::runOnOneRow(std::string_view statement) {
+    if (!run(statement)) return false;
+    const std::optional<std::string> why = notOneRow(sqlite3_changes(db_));
+    if (!why) return true;
+    rollback();  // before the user is told: nothing stays locked behind the message
+    ui::msgInfo(*why, vocab::CPORGRESKA);
     return false;
 }
 
@@ -222,6 +241,31 @@ bool Transaction::commit(std::string_view end) {
     }
     rollback();  // a commit that failed (database busy) leaves the transaction open
     return false;
+}
+
+Savepoint::Savepoint(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {
+    began_ = db_ && sqlite3_get_autocommit(db_);
+    open_ = MISCSQL1(db_, "SAVEPOINT " + name_);
+}
+
+Savepoint::~Savepoint() {
+    if (open_) undo();
+}
+
+bool Savepoint::release() {
+    if (!open_) return false;
+    if (MISCSQL1(db_, "RELEASE " + name_)) {
+        open_ = false;
+        return true;
+    }
+    undo();
+    return false;
+}
+
+void Savepoint::undo() {
+    open_ = false;
+    sqlite3_exec(db_, ("ROLLBACK TO " + name_ + "; RELEASE " + name_).c_str(), nullptr, nullptr, nullptr);
+    if (began_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::rollback() {

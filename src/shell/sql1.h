@@ -66,6 +66,12 @@ bool tableExists(sqlite3* db, std::string_view table);
 // Opens a database file; nullptr after "Database could not be connected!".
 sqlite3* CONNECT2DB(const std::string& file, bool create);
 
+// What the user is told when a statement meant for one row (a save or delete
+// by ID) changed `changed` rows: nothing for one; for none, that the record is
+// not there (gone, or without an ID to be found by); for several, that the
+// table holds repeated IDs.
+std::optional<std::string> notOneRow(int changed);
+
 // A change of several rows: BEGIN TRANSACTION, the statements, END TRANSACTION.
 // The first failing statement, or a failed commit, sends ROLLBACK; after a
 // failed BEGIN nothing more is sent.
@@ -78,6 +84,9 @@ public:
 
     bool open() const { return open_; }
     bool run(std::string_view statement);
+    // Runs a statement meant for one row: one that changes none or several
+    // rolls the transaction back and tells the user why (notOneRow).
+    bool runOnOneRow(std::string_view statement);
     // Runs a prepared statement with its values (see shell/statement.h).
     bool run(Statement& statement, std::initializer_list<std::string_view> values);
     bool run(Statement& statement, const ui::TextTable& rows, std::size_t row);
@@ -90,5 +99,32 @@ private:
     sqlite3* db_;
     bool open_ = false;
 };
+
+// A savepoint that never stays open, whatever fails inside it: release() ends
+// it keeping what it did; one not released, or whose release failed, is
+// rolled back to and ended, and should even that fail, the transaction it
+// began is rolled back, so that the next BEGIN finds none open.
+class Savepoint {
+public:
+    Savepoint(sqlite3* db, std::string name);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    bool open() const { return open_; }
+    // False (its error shown, the savepoint rolled back) when RELEASE failed.
+    bool release();
+
+private:
+    void undo();
+    sqlite3* db_;
+    std::string name_;
+    bool began_ = false;  // it began the transaction: no other was open
+    bool open_ = false;
+};
+
+// One statement meant for one row, in a transaction of its own: committed only
+// when it changed exactly that row, otherwise undone and said why.
+bool changeOneRow(sqlite3* db, std::string_view statement);
 
 }  // namespace shell

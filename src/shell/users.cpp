@@ -44,7 +44,7 @@ void KORISNICISAVE(const std::shared_ptr<listkit::ListState>& list, const EditSt
         refuse(EDIT, {vocab::CPORPRAZNALOZINKA, "txtKorisniciPassword"}, RefusalBox::Plain);
         return;
     }
-    MISCSQL1(app().DB, edit.isNew ? userInsert(user) : userUpdate(user, edit.MID));
+    changeOneRow(app().DB, edit.isNew ? userInsert(user) : userUpdate(user, edit.MID));
     ui::Win(EDIT).release();
     listkit::reload(list);
 }

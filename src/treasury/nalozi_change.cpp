@@ -158,7 +158,9 @@ OrderEntry entered(const OrderWindow& orders, const OrderEdit& state) {
             .payerTaxNumber = orders.payer.MDANOCENBROJ,
             .method = state.method,
             .recipientId = rowValue(state.recipients.rows, recipient, 0),
-            .recipientName = rowValue(state.recipients.rows, recipient, 2),
+            .recipientName = storedRecipientName(rowValue(state.recipients.rows, recipient, 5),
+                                                 rowValue(state.recipients.rows, recipient, 6),
+                                                 rowValue(state.recipients.rows, recipient, 7)),
             .recipientAccountId = rowValue(state.recipientAccounts, recipientAccount, 0),
             .recipientAccount = rowValue(state.recipientAccounts, recipientAccount, 2),
             .revenueKontoId = rowValue(state.kontos.rows, revenueKonto, 0),
@@ -270,7 +272,9 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
     auto kontos = registers::lookup(registers::accountLookup, CPORPRAZNAKONTA, v.kontoId, isNew);
     if (!kontos) return;
     const std::string recipientName = "Ime || ' ' || Prezime || ' ' || Mesto";
-    auto recipients = registers::lookup("select ID, ID, " + recipientName + ", MaticenBroj, EMBG from Primaci order by " +
+    // The name's parts too, which the order stores trimmed.
+    auto recipients = registers::lookup("select ID, ID, " + recipientName +
+                                            ", MaticenBroj, EMBG, Ime, Prezime, Mesto from Primaci order by " +
                                             recipientName,
                                         CPORPRAZNAPRIMACI, v.recipientId, isNew);
     if (!recipients) return;

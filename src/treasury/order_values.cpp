@@ -60,6 +60,13 @@ std::pair<std::string, std::string> identityParts(std::string_view number) {
     return parts;
 }
 
+std::string storedRecipientName(std::string_view first, std::string_view surname, std::string_view place) {
+    std::string name(shell::trimmedName(first));
+    (name += ' ') += shell::trimmedName(surname);
+    (name += ' ') += shell::trimmedName(place);
+    return name;
+}
+
 std::vector<std::string> orderColumns(const OrderEntry& e) {
     const FormSet set = *formSetOf(e.formCode);
     const bool outside = set == FormSet::Outside, refund = set == FormSet::Refund, cash = set == FormSet::Cash;

@@ -58,6 +58,10 @@ struct OrderEntry {
     bool recipientWithoutAccount = false;
 };
 
+// A recipient's name as an order stores it: first name, surname and place,
+// each without the blanks, tabs and line ends a foreign table may hold at its ends.
+std::string storedRecipientName(std::string_view first, std::string_view surname, std::string_view place);
+
 // The 24 columns after ID, in table order.
 extern const std::vector<std::string> ORDERCOLUMNS;
 

@@ -169,7 +169,8 @@ OverviewBatch storedOverviewBatch(sqlite3* db, const ui::TextTable& shown, const
         if (!unreadable) builder.add(stored, 0);
     };
     // The parts in one read of the database, so that they show it at one moment.
-    if (!shell::MISCSQL1(db, "SAVEPOINT storedOrders")) return {.refusal = ""};
+    shell::Savepoint snapshot(db, "storedOrders");
+    if (!snapshot.open()) return {.refusal = ""};
     bool read = true;
     std::vector<std::string> ids;
     for (std::size_t from = 0; read && from < lines.size(); from += idsPerQuery) {
@@ -178,8 +179,9 @@ OverviewBatch storedOverviewBatch(sqlite3* db, const ui::TextTable& shown, const
             ids.emplace_back(orderValue(shown, static_cast<std::size_t>(lines[r] - 1), order::ID));
         read = shell::query(db, storedOrdersQuery(ids), take).ok;
     }
-    shell::MISCSQL1(db, "RELEASE storedOrders");
-    if (!read) return {.refusal = ""};
+    // Closed whatever the reads did: one left open would hold the database
+    // and refuse the next transaction, the submission's too.
+    if (!read || !snapshot.release()) return {.refusal = ""};
     if (unreadable) return {.refusal = std::move(unreadable)};
     return builder.finish(submissionDate, processingDate);
 }

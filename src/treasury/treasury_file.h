@@ -9,17 +9,24 @@
 namespace treasury {
 
 // A producer's own work that must stand or fall with the file (storing its
-// orders): `run` does it once the file is complete under its temporary name,
-// and the file is put in place only when it returns true (otherwise it is
-// removed and the producer has said why). `done` says what the work leaves
-// stored, for the message when the file cannot be put in place after it.
+// orders): `run` does it once the file is complete and set aside under the
+// name it is given, which the work records in the transaction that stores
+// its orders (treasury::recordKept); the file is put in place only when it
+// returns true (otherwise it is removed and the producer has said why).
+// `done` says what the work leaves stored, for the message when the file
+// cannot be put in place after it.
 struct WorkBeforePlacing {
-    std::function<bool()> run;
+    std::function<bool(const std::string& kept)> run;
     std::string done;
 };
 
+// The TREZOR folder of the data folder, made when missing, with its final slash.
+std::string trezorFolder();
+
 // Refuses a batch it cannot write (message, nothing else); otherwise proposes
-// the day's next name in the TREZOR folder of the data folder, lets the user
+// the day's next name in the TREZOR folder of the data folder (first settling
+// the files set aside there, treasury/kept_files.h, which a producer that
+// calls with its transaction open has done before it began), lets the user
 // confirm or change it in the save dialog, writes the file whole (a failure
 // is reported with the system's reason and leaves no file), then sets
 // input.CDEL, input.savedFile and input.LUSPEH, reports the success and shows
@@ -30,7 +37,8 @@ struct WorkBeforePlacing {
 // before the work runs, so that no cleanup ever takes a file whose work
 // stands. Should the file still not go in place after the work, it stays
 // under that name, and the message names it beside the target and what the
-// work left stored.
+// work left stored. A file in place whose folder could not be synced is
+// reported as such and counts as not written (input.LUSPEH stays false).
 void NAPRAVIFAJL(Mode mode, TreasuryFileInput& input, const WorkBeforePlacing& work = {});
 
 }  // namespace treasury

@@ -150,7 +150,7 @@ TEST_F(Deletion, AReferenceCheckThatCannotBeMadeRefuses) {
     // A referring table that exists but cannot be read: a view over a table that is gone.
     ASSERT_TRUE(shell::MISCSQL1(db, "CREATE TABLE G (TID); CREATE VIEW V AS SELECT TID FROM G; DROP TABLE G;"));
     EXPECT_FALSE(listkit::PROVERIPREDBRISENJE(db, "V", list(), {2}, "TID", vocab::CPORNEBRISETIPOVIPRIHODI));
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||no such table: main.G Query is : select * from V where TID = '2'"}));
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||no such table: main.G Query is : select 1 from V where TID = '2' or TID = CAST('2' AS INTEGER) limit 1"}));
 }
 
 TEST_F(Deletion, IdsCompareAsWholeTexts) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "item_rows.h"
 #include "platform/desktop/desktop.h"
@@ -17,7 +18,9 @@
 #include "support/file_bytes.h"
 #include "support/items_fixture.h"
 #include "support/temp_folder.h"
+#include "treasury/kept_files.h"
 #include "treasury/nalozi_table.h"
+#include "treasury/treasury_file.h"
 
 namespace {
 
@@ -95,6 +98,7 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
             "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
     };
     ui.paths = {target.string()};
+    treasury::settleKeptFiles(db, treasury::trezorFolder());  // the records begun, before the hook counts commits
     batch();
 
     // The orders stand, stored as submitted.
@@ -120,12 +124,49 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
     ui.paths = {(trezor / "N1012262.ABC").string()};
     batch();
     EXPECT_EQ(ui.dialogs.back().fileName, "N1012262.ABC");
+    // Recorded with its orders, it is named as the file to send.
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0], "info|" + vocab::CPORGRESKA + "|" + vocab::CPORZADRZANZAPRAKJANJE + kept.string());
     EXPECT_EQ(testing_support::fileBytes(kept), bytes);
     // Every stored order stands in a file of the folder.
     EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Obrazec, ' ') FROM (SELECT Obrazec FROM Nalozi ORDER BY Obrazec)")
                   .at(0, 0),
               "60 60 70 70");
     EXPECT_EQ(formsInFiles(trezor), (std::vector<std::string>{"60", "60", "70", "70"}));
+}
+
+// The program ended after the file was set aside and before its orders were
+// committed: the kept file holds payments that were never stored. The next
+// batch renames it as not to be sent, says so, and takes the target's name.
+TEST_F(PaidOrdersDialog, AKeptFileWhoseOrdersWereNeverStoredIsRenamedNotToBeSent) {
+    const fs::path trezor = data.path() / "TREZOR";
+    const fs::path target = trezor / "N1012261.ABC";
+    treasury::settleKeptFiles(db, treasury::trezorFolder());  // the records as a run before the end left them
+    const fs::path left = trezor / "N1012261.ABC.задржан";
+    std::ofstream(left) << "a batch whose orders were never stored";
+    ui.inModal = [&](const std::string& window) {
+        if (window != "frmIzvestajNaloziChange") return;
+        ui::Ctl(window, "txtIzvestajNaloziFolio").text("UJP 2026/13");
+        ui::detail::invoke(ui::detail::control(window, "cmdConfirm").on.click);
+    };
+    registers::CurrentPayer payer;
+    payer.MKRATENKAINSTITUCIJA = "ABC";
+    payer.MVIDNATREZOR = "TRZ";
+    ui.paths = {target.string()};
+    payments::openPaidOrdersDialog(
+        "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
+
+    const fs::path renamed = trezor / "N1012261.ABC.непратен";
+    EXPECT_EQ(testing_support::fileBytes(renamed), "a batch whose orders were never stored");
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(ui.dialogs.back().fileName, "N1012261.ABC");
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0], "info|" + vocab::CPORGRESKA + "|" + vocab::CPORZADRZANNEZACUVAN + left.string() + "\r\n" +
+                               vocab::CPORNOVOIME + renamed.string());
+    EXPECT_EQ(ui.shown.back(), "info|" + vocab::CPORUSPEH + "|" + vocab::CPORUSPEHSELEKTIRANIVONALOZI);
+    // Its own file placed, nothing of the batch stays recorded as kept.
+    EXPECT_TRUE(fs::is_regular_file(target));
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM ZadrzaniFajlovi").at(0, 0), "0");
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(Accounts, AnAccountOfAnotherOwnerIsNotAttachedTheRestIsSaved) {
 // Orders and payment items may not exist yet: nothing refers to an account then.
 TEST_F(Accounts, MissingReferringTablesReferToNothing) {
     run("INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A'), (2, 1, 'O''1');");
-    EXPECT_EQ(referenced(db, "Nalozi", "IsplakjaciZiroSmetkiID", "1"), false);
+    EXPECT_EQ(listkit::referenced(db, "Nalozi", "IsplakjaciZiroSmetkiID", "1"), false);
     EXPECT_TRUE(savePayer("1", {"O'1"}));
     EXPECT_EQ(payerAccountRows(), (std::vector<std::string>{"3|1|O'1"}));
     EXPECT_TRUE(ui.shown.empty());
@@ -105,7 +105,7 @@ TEST_F(Accounts, MissingReferringTablesReferToNothing) {
 TEST_F(Accounts, AnAccountWhoseUseCannotBeLookedUpIsKept) {
     run("CREATE TABLE Nalozi (ID INTEGER PRIMARY KEY, PrimaciID INTEGER);"
         "INSERT INTO PrimaciZiroSmetki VALUES (1, 1, 'X'), (2, 1, 'Y');");
-    EXPECT_EQ(referenced(db, "Nalozi", "PrimaciZiroSmetkiID", "1"), std::nullopt);
+    EXPECT_EQ(listkit::referenced(db, "Nalozi", "PrimaciZiroSmetkiID", "1"), std::nullopt);
     ui.shown.clear();
     EXPECT_TRUE(saveRecipient("1", "", {"X"}));
     EXPECT_EQ(recipientAccountRows(), (std::vector<std::string>{"1|1|X", "2|1|Y"}));
@@ -157,6 +157,42 @@ TEST_F(Accounts, AFailedStatementUndoesTheWholeSave) {
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_NE(ui.shown[0].find("refused Query is : "), std::string::npos);
         run("DROP TRIGGER refuse;");
+    }
+}
+
+// Tables another program made without a primary key: the payer's update or an
+// account's delete that would change two rows sharing an ID undoes the whole
+// save and says so.
+TEST_F(Accounts, ASaveThatWouldChangeRowsSharingAnIdChangesNothing) {
+    const std::string repeated = info(vocab::CPORPOVTORENIID);
+    struct Case {
+        const char* what;
+        const char* damage;
+        std::vector<std::string> accounts;
+    } cases[] = {
+        {"the payer's ID twice",
+         "CREATE TABLE P AS SELECT * FROM Isplakjaci; DROP TABLE Isplakjaci; ALTER TABLE P RENAME TO Isplakjaci;"
+         "INSERT INTO Isplakjaci (ID, Naziv, MaticenBroj, DanocenBroj, OpstiniID) VALUES (1, 'Друг', '', '9', 1);",
+         {"A", "N"}},
+        {"an account's ID held by another payer's account too",
+         "CREATE TABLE Z AS SELECT * FROM IsplakjaciZiroSmetki; DROP TABLE IsplakjaciZiroSmetki;"
+         "ALTER TABLE Z RENAME TO IsplakjaciZiroSmetki; INSERT INTO IsplakjaciZiroSmetki VALUES (1, 2, 'X');",
+         {"N"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // a fresh database for each damage
+        SetUp();
+        run("PRAGMA foreign_keys = OFF; INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A');");
+        run(c.damage);
+        const std::vector<std::string> payers = rows("SELECT ID, Naziv FROM Isplakjaci ORDER BY rowid");
+        const std::vector<std::string> accounts = payerAccountRows();
+        ui.shown.clear();
+        EXPECT_FALSE(savePayer("1", c.accounts, "Ново име"));
+        EXPECT_EQ(rows("SELECT ID, Naziv FROM Isplakjaci ORDER BY rowid"), payers);
+        EXPECT_EQ(payerAccountRows(), accounts);
+        EXPECT_EQ(ui.shown, (std::vector<std::string>{repeated}));
+        EXPECT_NE(sqlite3_get_autocommit(db), 0);
     }
 }
 

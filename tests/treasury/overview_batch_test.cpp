@@ -4,6 +4,7 @@
 #include "treasury/overview_batch.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "orders_db_fixture.h"
 #include "shell/vocabulary.h"
@@ -255,6 +256,38 @@ TEST_F(OverviewBatch, ManyOrdersReadInPartsEachGoToTheirOwnLine) {
         ASSERT_TRUE(shell::MISCSQL1(db, "BEGIN; " + std::string(c.change)));
         EXPECT_EQ(storedBatchOf(list, lines).refusal, c.refusal);
         ASSERT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
+    }
+}
+
+// A read or a release that fails inside the batch's savepoint (denied here)
+// refuses the batch and leaves no transaction open: the submission that
+// follows a later batch still finds the database free.
+TEST_F(OverviewBatch, TheSavepointIsClosedWhateverFailsInsideIt) {
+    const ui::TextTable list = shown("1");
+    struct Denied {
+        bool read, release;
+    } cases[] = {{true, false}, {true, true}, {false, true}};
+    for (Denied c : cases) {
+        SCOPED_TRACE(std::to_string(c.read) + std::to_string(c.release));
+        sqlite3_set_authorizer(
+            db,
+            [](void* denied, int action, const char* what, const char*, const char*, const char*) {
+                const Denied& d = *static_cast<const Denied*>(denied);
+                const bool read = action == SQLITE_READ && std::string_view(what) == "Nalozi";
+                const bool release = action == SQLITE_SAVEPOINT && std::string_view(what) == "RELEASE";
+                return (d.read && read) || (d.release && release) ? SQLITE_DENY : SQLITE_OK;
+            },
+            &c);
+        ui.shown.clear();
+        EXPECT_EQ(storedBatchOf(list, {1, 2}).refusal, "");
+        sqlite3_set_authorizer(db, nullptr, nullptr);
+        EXPECT_FALSE(ui.shown.empty());
+        EXPECT_NE(sqlite3_get_autocommit(db), 0);
+        ui.shown.clear();
+        EXPECT_FALSE(storedBatchOf(list, {1, 2}).refusal);
+        EXPECT_TRUE(shell::changeRows(db, treasury::submissionChange({"1"}, "20261210")));
+        EXPECT_TRUE(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = '' WHERE ID = 1"));
+        EXPECT_TRUE(ui.shown.empty());
     }
 }
 

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -161,7 +166,7 @@ TEST_F(TreasuryFile, AProducersWorkBeforePlacingDecidesWhetherTheFileAppears) {
         std::vector<std::string> duringTheWork;
         std::string bytes;
         treasury::NAPRAVIFAJL(Mode::N, input,
-                              {.run = [&] {
+                              {.run = [&](const std::string&) {
                                   duringTheWork = filesIn(trezor());
                                   if (!duringTheWork.empty()) bytes = fileBytes(duringTheWork[0]);
                                   return agree;
@@ -183,7 +188,7 @@ TEST_F(TreasuryFile, AFileThatCannotBeWrittenNeverReachesTheProducersWork) {
     treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
     seam.paths = {(data.path() / "missing" / "N0503241.ABC").string()};
     bool asked = false;
-    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&] { return asked = true; }});
+    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&](const std::string&) { return asked = true; }});
     EXPECT_FALSE(asked);
     EXPECT_FALSE(input.LUSPEH);
 }
@@ -195,7 +200,7 @@ TEST_F(TreasuryFile, AFileThatCannotFollowTheWorkIsKeptAndNamed) {
     const fs::path target = trezor() / "N0503241.ABC";
     treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
     seam.paths = {target.string()};
-    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&] { return fs::create_directory(target); }, .done = "stored."});
+    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&](const std::string&) { return fs::create_directory(target); }, .done = "stored."});
 
     const std::vector<std::string> files = filesIn(trezor());
     ASSERT_EQ(files.size(), 1u);
@@ -207,6 +212,34 @@ TEST_F(TreasuryFile, AFileThatCannotFollowTheWorkIsKeptAndNamed) {
                                                     info(vocab::CPORGRESKA, "stored.\r\n" + vocab::CPORFAJLNESMESTEN +
                                                                                 target.string() + "\r\n" +
                                                                                 vocab::CPORFAJLZADRZAN + files[0])}));
+}
+
+// The folder cannot be synced once the file is renamed into place (no file
+// can be opened any more, as the work leaves it): the file stands, but the
+// producer is told it was not written, so it records nothing as sent on it.
+TEST_F(TreasuryFile, AFolderThatCannotBeSyncedAfterThePlacingCountsAsNotWritten) {
+    const fs::path target = trezor() / "N0503241.ABC";
+    treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
+    seam.paths = {target.string()};
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&](const std::string&) {
+                                                // The next descriptor is the first one refused.
+                                                const int next = ::open("/dev/null", O_RDONLY);
+                                                ::close(next);
+                                                rlimit fewer = saved;
+                                                fewer.rlim_cur = static_cast<rlim_t>(next);
+                                                return setrlimit(RLIMIT_NOFILE, &fewer) == 0;
+                                            },
+                                            .done = "stored."});
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_FALSE(input.LUSPEH);
+    EXPECT_EQ(filesIn(trezor()), std::vector<std::string>{target.string()});
+    EXPECT_EQ(fileBytes(target), treasury::orderFile(input, treasury::TreasuryKind::TRZ, Mode::N, '1'));
+    EXPECT_EQ(seam.shown, (std::vector<std::string>{"dialog|" + vocab::CTITSAVEFILE,
+                                                    info(vocab::CPORGRESKA, "stored.\r\n" + vocab::CPORFAJLNESINHRONIZIRAN +
+                                                                                target.string() + ": " +
+                                                                                std::strerror(EMFILE))}));
 }
 
 }  // namespace

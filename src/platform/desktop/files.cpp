@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -110,6 +111,28 @@ int renameIfFree(const std::string& from, const std::string& to) {
 std::size_t longestName(const std::string& path) {
     const long most = ::pathconf(folderOf(path).c_str(), _PC_NAME_MAX);
     return most > 0 ? static_cast<std::size_t>(most) : 255;
+}
+
+// Renames `from` to the name of `target` with `mark` added (numbered "-2",
+// "-3" ... when taken; a name too long for the mark gives up its end, a whole
+// character at a time) and syncs the folder; `to` gets the new name. The
+// system's reason when it fails.
+std::string renameMarked(const std::string& from, const std::string& target, std::string_view mark, std::string& to) {
+    const std::filesystem::path path(target);
+    const std::string name = path.filename().string();
+    const std::size_t longest = longestName(target);
+    for (int n = 1; n <= 999; ++n) {
+        const std::string numbered = std::string(mark) + (n > 1 ? "-" + std::to_string(n) : "");
+        if (numbered.size() >= longest) break;
+        const std::string_view stem = utf8::cutBytes(name, longest - numbered.size());
+        const std::string marked = std::filesystem::path(path).replace_filename(std::string(stem) + numbered);
+        const int failed = renameIfFree(from, marked);
+        if (failed == EEXIST) continue;
+        if (failed != 0) return std::strerror(failed);
+        to = marked;
+        return syncFolder(marked);
+    }
+    return std::strerror(EEXIST);
 }
 
 std::string notAFile(const std::string& path) { return path + " не е обичен фајл (туку фолдер, уред или цевка)"; }
@@ -235,22 +258,10 @@ std::string FileWriter::placeable() const {
 
 std::string FileWriter::setAside() {
     if (!close().empty() || temporary_.empty()) return error_;
-    const std::filesystem::path target(path_);
-    const std::string name = target.filename().string();
-    const std::size_t longest = longestName(path_);
-    for (int n = 1; n <= 999; ++n) {
-        const std::string mark = std::string(keptMark) + (n > 1 ? "-" + std::to_string(n) : "");
-        if (mark.size() >= longest) break;
-        // A name that the mark would make too long gives up its end, a whole character at a time.
-        const std::string_view stem = utf8::cutBytes(name, longest - mark.size());
-        const std::string kept = std::filesystem::path(target).replace_filename(std::string(stem) + mark);
-        const int failed = renameIfFree(temporary_, kept);
-        if (failed == EEXIST) continue;
-        if (failed != 0) return error_ = std::strerror(failed);
-        temporary_ = kept;
-        return error_ = syncFolder(kept);
-    }
-    return error_ = std::strerror(EEXIST);
+    std::string kept;
+    error_ = renameMarked(temporary_, path_, keptMark, kept);
+    if (!kept.empty()) temporary_ = kept;
+    return error_;
 }
 
 std::string FileWriter::keep() {
@@ -261,9 +272,12 @@ std::string FileWriter::keep() {
 
 std::string FileWriter::commit() {
     if (!close().empty() || temporary_.empty()) return error_;
-    if (error_ = renameInto(temporary_, path_); !error_.empty()) return error_;
+    if (std::string refused = refusedTarget(path_); !refused.empty()) return error_ = refused;
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) return error_ = std::strerror(errno);
     temporary_.clear();
-    return "";
+    placed_ = true;
+    // In place, but a name the disk may not keep: the caller records nothing on it.
+    return error_ = syncFolder(path_);
 }
 
 std::optional<std::string> keptFor(std::string_view name) {
@@ -274,6 +288,26 @@ std::optional<std::string> keptFor(std::string_view name) {
                           number.find_first_not_of("0123456789", 1) == std::string_view::npos;
     if (!number.empty() && !numbered) return std::nullopt;
     return std::string(name.substr(0, at));
+}
+
+std::vector<std::string> keptFiles(const std::string& folder) {
+    std::vector<std::string> kept;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (keptFor(it->path().filename().string()) &&
+            it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+            kept.push_back(it->path().string());
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+std::string markAside(const std::string& kept, std::string_view mark, std::string& renamed) {
+    const std::filesystem::path path(kept);
+    const auto target = keptFor(path.filename().string());
+    if (!target) return std::strerror(EINVAL);
+    return renameMarked(kept, std::filesystem::path(path).replace_filename(*target).string(), mark, renamed);
 }
 
 std::vector<std::string> takenNames(const std::string& folder) {

@@ -48,8 +48,13 @@ public:
     std::string setAside();
     // Closes (unless done), renames into place and syncs the folder; returns
     // the system's reason when any step (or an earlier write) failed, empty
-    // on success.
+    // on success. A folder that could not be synced after the rename is a
+    // failure too, although the file is in place (placed()): a name the disk
+    // may not keep is nothing to record rows as sent on.
     std::string commit();
+    bool placed() const { return placed_; }
+    // The name the file has until it is placed: the temporary or set-aside one.
+    const std::string& name() const { return temporary_; }
     // Gives up the file after a failed commit: it stays under the name it
     // has (the set-aside one), which is returned.
     std::string keep();
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::FILE* file_ = nullptr;
     std::size_t written_ = 0, writebackStarted_ = 0;
+    bool placed_ = false;
 };
 
 // A failure to write `path` as messages say it: naming the file, unless the
@@ -91,6 +97,12 @@ std::string renameInto(const std::string& temporary, const std::string& path);
 // The name of the target a file set aside under `name` waits for, or nothing
 // when `name` is no such file's.
 std::optional<std::string> keptFor(std::string_view name);
+// The set-aside files in `folder` (paths, sorted; none when it cannot be read).
+std::vector<std::string> keptFiles(const std::string& folder);
+// Renames the set-aside file `kept` to its target's name with `mark` added
+// (numbered when taken) and syncs the folder; `renamed` gets the new name.
+// The system's reason when it fails.
+std::string markAside(const std::string& kept, std::string_view mark, std::string& renamed);
 // The names in `folder` (none when it cannot be read), each set-aside file
 // followed by its target's name: a name a new file must not take.
 std::vector<std::string> takenNames(const std::string& folder);

@@ -1,0 +1,58 @@
+#include "listkit/references.h"
+
+#include "platform/ui/ui.h"
+#include "shell/sql1.h"
+#include "shell/vocabulary.h"
+
+namespace listkit {
+
+namespace {
+
+// A whole number as SQLite writes one: an optional minus, then digits without
+// a leading zero. Any other text never equals a stored number.
+bool wholeNumber(std::string_view id) {
+    if (id.starts_with('-')) id.remove_prefix(1);
+    if (id.empty() || id.size() > 18 || (id[0] == '0' && id.size() > 1)) return false;
+    return id.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether a row of the existing `table` names `id`; nothing after a failure.
+std::optional<bool> named(sqlite3* db, std::string_view table, std::string_view column, std::string_view id) {
+    const shell::QueryResult found =
+        shell::query(db, "select 1 from " + std::string(table) + " where " + namesId(column, id) + " limit 1");
+    if (!found.ok) return std::nullopt;
+    return !found.rows.empty();
+}
+
+}  // namespace
+
+std::string namesId(std::string_view column, std::string_view id) {
+    const std::string col(column);
+    std::string condition = col + " = " + shell::quoted(id);
+    if (wholeNumber(id)) condition += " or " + col + " = CAST(" + shell::quoted(id) + " AS INTEGER)";
+    return condition;
+}
+
+std::optional<bool> referenced(sqlite3* db, std::string_view table, std::string_view column, std::string_view id) {
+    const std::optional<bool> exists = shell::findTable(db, table);
+    if (!exists) return std::nullopt;
+    return *exists ? named(db, table, column, id) : false;
+}
+
+bool refuses(sqlite3* db, const ReferenceCheck& check, const std::vector<std::string>& ids) {
+    if (ids.empty()) return false;
+    const std::optional<bool> exists = shell::findTable(db, check.table);
+    if (!exists) return true;
+    if (!*exists) return false;
+    for (const std::string& id : ids) {
+        const std::optional<bool> used = named(db, check.table, check.column, id);
+        if (!used) return true;
+        if (*used) {
+            ui::msgInfo(check.message, vocab::CPORGRESKA);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace listkit
