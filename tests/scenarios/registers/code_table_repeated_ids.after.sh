@@ -1,0 +1,1 @@
+sqlite3 Kasavel.db "SELECT quote(ID), Sifra, Opis FROM Opstini ORDER BY Sifra"

@@ -1,1 +1,0 @@
-sqlite3 Kasavel.db "SELECT quote(ID), Sifra, Opis FROM Konta ORDER BY Sifra"
