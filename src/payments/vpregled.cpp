@@ -1,6 +1,7 @@
 // The payments overview frmVPregled: the unpaid items of one payer account,
 // narrowed by a filter; the selected items are written to the revenue-office
 // XML file and, once it is written and the user agrees, recorded as paid.
+#include <algorithm>
 #include <memory>
 
 #include "listkit/filter_dialog.h"
@@ -158,6 +159,11 @@ void addControls(const std::shared_ptr<Overview>& o) {
 void layoutTop() {
     ui::Ctl(WINDOW, PAYERS).at(120, 15, 220, 24);
     ui::Ctl(WINDOW, ACCOUNTS).at(500, 15, 140, 24);
+    // The calculation type ends the second row: on a narrow screen it moves in,
+    // up to the payment date's box, so that it stays whole inside the window.
+    const int comboCol = std::clamp(ui::Win(WINDOW).width() - 8 - 10 - 150, 710 + 150, 910);
+    ui::Ctl(WINDOW, "lblVPregledTipoviKalkulacii").at(comboCol - 150, 50, 150, 20);
+    ui::Ctl(WINDOW, CALCULATIONTYPES).at(comboCol, 50, 150, 24);
 }
 
 }  // namespace
