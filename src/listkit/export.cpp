@@ -32,7 +32,8 @@ void _GRID2CSV(const ListState& s, bool withCaptions) {
     // A list without lines leaves the file empty, as a new export would start it.
     desktop::FileWriter out(file);
     if (!out.started()) {
-        ui::msgStop("The file " + file + " can't be created!");
+        // The writer that never started gives the system's reason as its commit.
+        ui::msgStop("The file " + file + " can't be created!\r\n" + out.commit());
         return;
     }
     if (!empty) writeCsv(table, [&](std::string_view piece) { return out.write(piece); });

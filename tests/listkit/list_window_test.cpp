@@ -260,11 +260,18 @@ TEST_F(ListWindow, CsvCancelledEmptyOrUnwritable) {
     listkit::_GRID2CSV(*state);
     EXPECT_EQ(seam.shown, (std::vector<std::string>{"dialog|" + vocab::CTOOLTIPEXPORTTOCSV}));
 
-    const std::string missing = (folder / "nema" / "a.csv").string();
-    seam.shown.clear();
-    seam.paths = {missing};
-    listkit::_GRID2CSV(*state);
-    EXPECT_EQ(seam.shown.back(), "stop||The file " + missing + " can't be created!");
+    // A file that cannot be made is named with the system's reason.
+    std::ofstream(folder / "datoteka") << "x";
+    const struct {
+        std::string path, reason;
+    } unmade[] = {{(folder / "nema" / "a.csv").string(), "No such file or directory"},
+                  {(folder / "datoteka" / "a.csv").string(), "Not a directory"}};
+    for (const auto& [path, reason] : unmade) {
+        seam.shown.clear();
+        seam.paths = {path};
+        listkit::_GRID2CSV(*state);
+        EXPECT_EQ(seam.shown.back(), "stop||The file " + path + " can't be created!\r\n" + reason);
+    }
 
     listkit::fill(*state, ui::TextTable(2));
     seam.shown.clear();
@@ -295,7 +302,8 @@ TEST_F(ListWindow, CsvToWhatIsNoFileIsRefusedAndLeftAlone) {
         seam.paths = {target.string()};
         seam.answers = {true};
         listkit::_GRID2CSV(*state);
-        EXPECT_EQ(seam.shown.back(), "stop||The file " + target.string() + " can't be created!");
+        EXPECT_EQ(seam.shown.back(), "stop||The file " + target.string() + " can't be created!\r\n" + target.string() +
+                                         " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir / "x"));
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
