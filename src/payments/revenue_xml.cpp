@@ -41,6 +41,7 @@ constexpr std::array<Take, 256> takes = [] {
 bool c1Control(char32_t cp) { return cp >= 0x80 && cp <= 0x9F; }
 
 char* put(char* at, std::string_view bytes) {
+    if (bytes.empty()) return at;  // a character left out has no bytes, and maybe no address
     std::memcpy(at, bytes.data(), bytes.size());
     return at + bytes.size();
 }

@@ -218,6 +218,10 @@ TEST_F(TreasuryFile, AFileThatCannotFollowTheWorkIsKeptAndNamed) {
 // can be opened any more, as the work leaves it): the file stands, but the
 // producer is told it was not written, so it records nothing as sent on it.
 TEST_F(TreasuryFile, AFolderThatCannotBeSyncedAfterThePlacingCountsAsNotWritten) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' own checks open a pipe, which the descriptor limit below takes away.
+    GTEST_SKIP() << "runs without the sanitizers";
+#endif
     const fs::path target = trezor() / "N0503241.ABC";
     treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
     seam.paths = {target.string()};
