@@ -4,6 +4,7 @@
 // paid items) builds and hands to the one writer, NAPRAVIFAJL.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,9 +108,13 @@ struct TreasuryFileInput {
     // The count and total of the header and the order specification come from the
     // rows themselves, so they cannot disagree with the detail records.
     int NBRSTAVK() const { return static_cast<int>(AGFAJL.size()); }
+    // A sum beyond 64 bits (orders of a foreign database) stays at the largest
+    // total, far above what a file carries, so it is refused, never wrapped.
     std::int64_t NUKIZNOS() const {
         std::int64_t total = 0;
-        for (const TreasuryOrderRow& r : AGFAJL) total += r.amount;
+        for (const TreasuryOrderRow& r : AGFAJL)
+            if (__builtin_add_overflow(total, r.amount, &total))
+                return r.amount < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
         return total;
     }
 };

@@ -110,6 +110,11 @@ void GENERIRAJFAJL(Overview& o) {
     }
     const int count = batch.input.NBRSTAVK();
     const std::int64_t total = batch.input.NUKIZNOS();
+    // A total no file carries is refused before the question, which could not name it.
+    if (total > maxFileCents) {
+        ui::msgInfo(CPORPREGOLEMVKUPENIZNOS, CPORGRESKA);
+        return;
+    }
     listkit::showSelectionTotals(WINDOW, count, wholeDenars(total));
     if (!ui::msgYesNo(listkit::selectionQuestion(CPORFAJLZATREZOR, count, amountText(total, 13)))) return;
     NAPRAVIFAJL(Mode::N, batch.input);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "shell/vocabulary.h"
 #include "treasury/amounts.h"
@@ -255,6 +256,22 @@ TEST(TreasuryOrderFile, RefusalsBeforeTheDialog) {
         c.change(input);
         EXPECT_EQ(treasury::refusal(input), c.message);
     }
+}
+
+// The batch's total, which the header, the specification and the overview's
+// question carry: a sum past 64 bits stays beyond any file, never wraps.
+TEST(TreasuryOrderFile, TheTotalOfRowsPastSixtyFourBitsStaysBeyondAnyFile) {
+    treasury::TreasuryFileInput input = batch("TRZ");
+    const treasury::TreasuryOrderRow row = input.AGFAJL[0];
+    input.AGFAJL.assign(3, row);
+    for (auto& r : input.AGFAJL) r.amount = 1'000;
+    EXPECT_EQ(input.NUKIZNOS(), 3'000);
+    // Ten thousand orders just under 10^13 denars each, as a foreign database may hold.
+    input.AGFAJL.assign(10'000, row);
+    for (auto& r : input.AGFAJL) r.amount = 999'999'999'999'999;
+    EXPECT_EQ(input.NUKIZNOS(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_GT(input.NUKIZNOS(), treasury::maxFileCents);
+    EXPECT_EQ(treasury::refusal(input), vocab::CPORPREGOLEMVKUPENIZNOS);
 }
 
 // A row's ends count its texts in two bytes: a text that would take them
