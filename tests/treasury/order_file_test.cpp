@@ -258,7 +258,7 @@ TEST(TreasuryOrderFile, RefusalsBeforeTheDialog) {
     }
 }
 
-// The batch's total, which the header, the specification and the overview's
+// The batch's total, which the header, the order specification and the overview's
 // question carry: a sum past 64 bits stays beyond any file, never wraps.
 TEST(TreasuryOrderFile, TheTotalOfRowsPastSixtyFourBitsStaysBeyondAnyFile) {
     treasury::TreasuryFileInput input = batch("TRZ");
