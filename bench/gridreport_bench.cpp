@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "gridreport/grid_pdf.h"
+#include "gridreport/grid_print.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/ui.h"
-#include "shell/entries.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"
 #include "memory.h"

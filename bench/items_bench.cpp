@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "payments/item_row.h"
+#include "payments/transakcii.h"
 #include "payments/transakcii_sql.h"
 #include "payments/transakcii_table.h"
 #include "platform/ui/registry.h"
@@ -22,7 +23,6 @@
 #include "registers/primaci_sql.h"
 #include "registers/revenue_sql.h"
 #include "shell/app_state.h"
-#include "shell/entries.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 #include "csv_figure.h"

@@ -19,7 +19,6 @@
 #include "registers/current_payer.h"
 #include "registers/isplakjaci_sql.h"
 #include "shell/app_state.h"
-#include "shell/entries.h"
 #include "shell/sql1.h"
 #include "shell/statement.h"
 #include "support/recording_interaction.h"
@@ -34,6 +33,7 @@
 #include "people.h"
 #include "scratch_database.h"
 #include "synced_write.h"
+#include "treasury/vpregledtrezor.h"
 
 namespace {
 

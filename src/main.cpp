@@ -1,6 +1,6 @@
 // kasavel: the program, with the working folder as its data folder.
+#include "app/main.h"
 #include "platform/ui/application.h"
-#include "shell/main.h"
 
 int main(int argc, char** argv) {
     ui::Application application(argc, argv);

@@ -1,7 +1,9 @@
 // The grid methods "PDF" and "Print": the grid report of any grid, for code
 // that asks a grid for it by name. No window of the program invokes them.
+#include "gridreport/grid_methods.h"
+#include "gridreport/grid_pdf.h"
+#include "gridreport/grid_print.h"
 #include "platform/ui/ui.h"
-#include "shell/entries.h"
 
 namespace gridreport {
 

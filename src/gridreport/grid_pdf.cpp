@@ -1,11 +1,11 @@
 // The toolbar's Pdf button: the grid as a report in a PDF file, opened when written.
+#include "gridreport/grid_pdf.h"
 #include "gridreport/pdf_file.h"
 #include "gridreport/report_window.h"
 #include "gridreport/texts.h"
 #include "platform/desktop/files.h"
 #include "platform/ui/ui.h"
 #include "shell/udfs.h"
-#include "shell/entries.h"
 
 namespace gridreport {
 

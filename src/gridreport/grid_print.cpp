@@ -1,6 +1,6 @@
 // The toolbar's Print button: the grid as a report through the print preview.
+#include "gridreport/grid_print.h"
 #include "gridreport/report_window.h"
-#include "shell/entries.h"
 
 namespace gridreport {
 

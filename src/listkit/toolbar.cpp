@@ -2,8 +2,9 @@
 
 #include <iterator>
 
+#include "gridreport/grid_pdf.h"
+#include "gridreport/grid_print.h"
 #include "listkit/export.h"
-#include "shell/entries.h"
 #include "shell/vocabulary.h"
 
 namespace listkit {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "payments/payroll.h"
+#include "payments/prefrlanje.h"
 #include "payments/transakcii_sql.h"
 #include "payments/transfer.h"
 #include "platform/desktop/desktop.h"
@@ -14,7 +15,6 @@
 #include "registers/edit_window.h"
 #include "shell/app_state.h"
 #include "shell/dialog_buttons.h"
-#include "shell/entries.h"
 #include "shell/number_boxes.h"
 #include "shell/refusal.h"
 #include "shell/sql1.h"

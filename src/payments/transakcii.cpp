@@ -11,7 +11,6 @@
 #include "payments/transakcii_table.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
-#include "shell/entries.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The payment item list window frmTransakcii: a payer chosen in a combo and
-// that payer's items in every payment state. TRANSAKCII (the entry) is in
-// shell/entries.h.
+// that payer's items in every payment state.
 #include <memory>
 #include <string>
 
@@ -10,6 +9,9 @@
 #include "registers/current_payer.h"
 
 namespace payments {
+
+// The menu's entry; returns at once when its window is already open.
+void TRANSAKCII();
 
 // The window's state beside its list state, owned by the window while it is
 // open; the edit window reads the chosen payer from it.

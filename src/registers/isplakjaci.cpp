@@ -13,7 +13,6 @@
 #include "registers/tab_fields.h"
 #include "shell/app_state.h"
 #include "shell/column_width.h"
-#include "shell/entries.h"
 #include "shell/layouts.h"
 #include "shell/refusal.h"
 #include "shell/sql1.h"

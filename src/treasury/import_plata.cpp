@@ -12,11 +12,11 @@
 #include "shell/app_state.h"
 #include "shell/date_boxes.h"
 #include "shell/dialog_buttons.h"
-#include "shell/entries.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 #include "treasury/day_after.h"
+#include "treasury/import_plata.h"
 #include "treasury/salary_import.h"
 #include "treasury/treasury_file.h"
 

@@ -7,7 +7,6 @@
 #include "listkit/record_list.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
-#include "shell/entries.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"

@@ -10,6 +10,10 @@
 
 namespace treasury {
 
+// The menu's entry for the order form `formCode`; returns at once when the
+// order window is already open.
+void NALOZI(const std::string& formCode);
+
 // Owned by frmNalozi while it is open.
 struct OrderWindow {
     std::string COBRAZEC;      // the form code

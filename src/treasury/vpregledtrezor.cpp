@@ -12,7 +12,6 @@
 #include "registers/payer_selection.h"
 #include "shell/app_state.h"
 #include "shell/date_boxes.h"
-#include "shell/entries.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"
@@ -23,6 +22,7 @@
 #include "treasury/order_selection.h"
 #include "treasury/overview_batch.h"
 #include "treasury/treasury_file.h"
+#include "treasury/vpregledtrezor.h"
 
 namespace treasury {
 

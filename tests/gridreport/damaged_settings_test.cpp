@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "gridreport/column_fit.h"
+#include "gridreport/grid_pdf.h"
 #include "gridreport/settings_file.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/ui.h"
-#include "shell/entries.h"
 #include "support/current_folder.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"

@@ -7,10 +7,11 @@
 #include <fstream>
 
 #include "gridreport/column_fit.h"
+#include "gridreport/grid_methods.h"
+#include "gridreport/grid_pdf.h"
 #include "gridreport/pdf_file.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/ui.h"
-#include "shell/entries.h"
 #include "support/current_folder.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"

@@ -1,10 +1,10 @@
 // The width a box may take, read from the table definitions the windows create.
 #include <gtest/gtest.h>
 
+#include "app/korisnici_sql.h"
 #include "payments/transakcii_table.h"
 #include "registers/primaci_sql.h"
 #include "shell/column_width.h"
-#include "shell/korisnici_sql.h"
 #include "treasury/nalozi_table.h"
 
 namespace {

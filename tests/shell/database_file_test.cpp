@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/parametri_sql.h"
+#include "app/parametri_sql.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 #include "support/recording_interaction.h"

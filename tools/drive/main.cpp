@@ -10,9 +10,9 @@
 #include <optional>
 #include <utility>
 
+#include "app/main.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/application.h"
-#include "shell/main.h"
 #include "tools/drive/script_interaction.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // The user list and its edit window. There are no roles: every user may do
 // everything, including deleting the last user.
+#include "app/users.h"
 #include "shell/refusal.h"
-#include "shell/users.h"
 
 #include <memory>
 
+#include "app/korisnici_sql.h"
 #include "listkit/edit_checks.h"
 #include "listkit/record_list.h"
 #include "platform/text/utf8.h"
@@ -12,8 +13,6 @@
 #include "shell/app_state.h"
 #include "shell/column_width.h"
 #include "shell/dialog_buttons.h"
-#include "shell/entries.h"
-#include "shell/korisnici_sql.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"

@@ -1,7 +1,23 @@
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
 
-#include "shell/entries.h"
+#include "app/about.h"
+#include "app/login.h"
+#include "app/parametri.h"
+#include "app/users.h"
+#include "payments/izvestaj.h"
+#include "payments/prefrlanje.h"
+#include "payments/transakcii.h"
+#include "payments/vpregled.h"
+#include "registers/isplakjaci.h"
+#include "registers/potprihodi.h"
+#include "registers/primaci.h"
+#include "registers/simpleforms.h"
+#include "registers/tipoviprihodi.h"
 #include "shell/vocabulary.h"
+#include "treasury/import_plata.h"
+#include "treasury/izvestajtrezor.h"
+#include "treasury/nalozi.h"
+#include "treasury/vpregledtrezor.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 // The about box frmZaProgramata: the copyright line and the links to the web
 // page and the e-mail address, opened by the desktop.
+#include "app/about.h"
 #include "shell/udfs.h"
 #include "platform/ui/ui.h"
-#include "shell/about_link.h"
-#include "shell/entries.h"
+#include "app/about_link.h"
 #include "shell/vocabulary.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "shell/owned_tables.h"
+#include "app/owned_tables.h"
 
 #include "payments/transakcii_table.h"
 #include "registers/register_tables.h"

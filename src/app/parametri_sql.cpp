@@ -1,4 +1,4 @@
-#include "shell/parametri_sql.h"
+#include "app/parametri_sql.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "shell/korisnici_sql.h"
+#include "app/korisnici_sql.h"
 #include "shell/sql1.h"
 #include "support/recording_interaction.h"
 

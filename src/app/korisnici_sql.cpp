@@ -1,4 +1,4 @@
-#include "shell/korisnici_sql.h"
+#include "app/korisnici_sql.h"
 
 #include "shell/sql1.h"
 

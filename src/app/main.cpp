@@ -1,14 +1,16 @@
-#include "shell/main.h"
+#include "app/main.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/login.h"
+#include "app/main_menu.h"
+#include "app/owned_tables.h"
+#include "app/parametri.h"
+#include "gridreport/grid_methods.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/database_file.h"
-#include "shell/entries.h"
-#include "shell/main_menu.h"
-#include "shell/owned_tables.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 

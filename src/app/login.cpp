@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/korisnici_sql.h"
+#include "app/login.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/column_width.h"
 #include "shell/database_file.h"
-#include "shell/entries.h"
-#include "shell/korisnici_sql.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 

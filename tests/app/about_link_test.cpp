@@ -1,4 +1,4 @@
-#include "shell/about_link.h"
+#include "app/about_link.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/main.h"
 #include "shell/app_state.h"
-#include "shell/main.h"
 #include "shell/vocabulary.h"
 #include "support/current_folder.h"
 #include "support/recording_interaction.h"

@@ -1,11 +1,11 @@
 // The treasury parameters: loaded at start-up, edited in frmParametriTrezor.
+#include "app/parametri.h"
+#include "app/parametri_sql.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/column_width.h"
 #include "shell/dialog_buttons.h"
-#include "shell/entries.h"
 #include "shell/number_boxes.h"
-#include "shell/parametri_sql.h"
 #include "shell/sql1.h"
 #include "shell/tax_account_fields.h"
 #include "shell/vocabulary.h"
