@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/grid_report_actions.h"
 #include "app/login.h"
 #include "app/main_menu.h"
 #include "app/owned_tables.h"
 #include "app/parametri.h"
-#include "gridreport/grid_methods.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/database_file.h"
@@ -69,7 +69,7 @@ int MAIN() {
     ui::setEnterMovesFocus(true);
     PARAMETRITREZORGETDATA();
     createOwnedTables(a.DB);
-    gridreport::_INITPDFGRID();
+    registerGridReport();
 
     defineMainWindow();
     ui::Win("frmMain").maximize().activate();

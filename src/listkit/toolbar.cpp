@@ -1,9 +1,8 @@
 #include "listkit/toolbar.h"
 
 #include <iterator>
+#include <utility>
 
-#include "gridreport/grid_pdf.h"
-#include "gridreport/grid_print.h"
 #include "listkit/export.h"
 #include "shell/vocabulary.h"
 
@@ -14,12 +13,19 @@ namespace {
 constexpr int buttonSize = 24;
 const char* const slotControls[] = {"Pdf", "Csv", "Excel", "Print"};
 
+GridReportActions& gridReport() {
+    static GridReportActions actions;
+    return actions;
+}
+
 }  // namespace
 
 Slot toolbarSlot(int slot, int width, int height) {
     // Four buttons of 24 with gaps of 5 and a right margin of 20.
     return {width - 131 + 29 * slot, height - 95};
 }
+
+void setGridReportActions(GridReportActions actions) { gridReport() = std::move(actions); }
 
 int listWidthNeeded(const std::vector<Span>& row) { return rowNeed(row) - toolbarSlot(0, 0, 0).col; }
 
@@ -30,10 +36,10 @@ void _ADDGRIDTOOLBAR(std::shared_ptr<ListState> s) {
         ui::Action action;
     };
     const Button buttons[] = {
-        {"img24Pdf", vocab::CTOOLTIPEXPORTTOPDF, [s] { gridreport::_GRID2PDF(s->grid, s->window); }},
+        {"img24Pdf", vocab::CTOOLTIPEXPORTTOPDF, [s] { gridReport().pdf(s->grid, s->window); }},
         {"img24Txt", vocab::CTOOLTIPEXPORTTOTXT, [s] { _GRID2CSV(*s); }},
         {"img24Excel", vocab::CTOOLTIPEXPORTTOEXCEL, [s] { _GRID2XLS(*s); }},
-        {"img24Print", vocab::CTOOLTIPPECATITABELA, [s] { gridreport::_GRIDPRINT(s->grid, s->window); }},
+        {"img24Print", vocab::CTOOLTIPPECATITABELA, [s] { gridReport().print(s->grid, s->window); }},
     };
     const ui::Win w = s->win();
     for (int slot = 0; slot < static_cast<int>(std::size(buttons)); ++slot) {

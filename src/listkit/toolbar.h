@@ -2,6 +2,9 @@
 // The toolbar under a list's grid: four picture buttons at the bottom right
 // that hand the grid to the exports and the grid report. The Pdf button is
 // created hidden and nothing shows it.
+#include <functional>
+#include <string>
+
 #include "listkit/list_state.h"
 #include "listkit/row_fit.h"
 
@@ -17,6 +20,15 @@ Slot toolbarSlot(int slot, int width, int height);
 int listWidthNeeded(const std::vector<Span>& row);
 // The least height of a list window: its grid keeps some rows.
 inline constexpr int MINLISTHEIGHT = 300;
+
+// What the Pdf and Print buttons do with a grid, given its name and its
+// window's: the grid report, which stands above the toolkit and is handed in
+// at start-up (app/grid_report_actions.h).
+using GridAction = std::function<void(const std::string& grid, const std::string& window)>;
+struct GridReportActions {
+    GridAction pdf, print;
+};
+void setGridReportActions(GridReportActions actions);
 
 // _ADDGRIDTOOLBAR: the buttons Pdf (hidden), Csv, Excel and Print.
 void _ADDGRIDTOOLBAR(std::shared_ptr<ListState> s);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/grid_report_actions.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     std::string folder = (std::filesystem::temp_directory_path() / "kasavel-test-XXXXXX").string();
     if (::mkdtemp(folder.data())) ::setenv("TMPDIR", folder.c_str(), 1);
     ui::Application application(argc, argv, true);
+    // The grid report reached from the lists' toolbars, as the program's start-up registers it.
+    shell::registerGridReport();
     ::testing::InitGoogleTest(&argc, argv);
     auto* kept = new CurrentFolderKept;  // owned by the listener list
     ::testing::UnitTest::GetInstance()->listeners().Append(kept);
