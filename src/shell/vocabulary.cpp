@@ -6,7 +6,7 @@ namespace {
 
 constexpr Entry kEntries[] = {
 #define KASAVEL_TEXT(name, text) {#name, text},
-#include "vocabulary.inc"
+#include "shell/vocabulary.inc"
 #undef KASAVEL_TEXT
 };
 

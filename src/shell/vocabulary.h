@@ -10,7 +10,7 @@
 namespace vocab {
 
 #define KASAVEL_TEXT(name, text) inline const std::string name = text;
-#include "vocabulary.inc"
+#include "shell/vocabulary.inc"
 #undef KASAVEL_TEXT
 
 struct Entry {
