@@ -27,13 +27,13 @@
 #include "treasury/order_filters.h"
 #include "treasury/order_list_row.h"
 #include "treasury/overview_batch.h"
+#include "treasury/vpregledtrezor.h"
 #include "plain_read.h"
 #include "memory.h"
 #include "timing.h"
 #include "people.h"
 #include "scratch_database.h"
 #include "synced_write.h"
-#include "treasury/vpregledtrezor.h"
 
 namespace {
 
