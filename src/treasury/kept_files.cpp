@@ -69,10 +69,10 @@ void settleKeptFiles(sqlite3* db, const std::string& folder) {
             ui::msgInfo(vocab::CPORZADRZANZAPRAKJANJE + file, vocab::CPORGRESKA);
             continue;
         }
-        std::string renamed;
-        const std::string failure = desktop::markAside(file, ".непратен", renamed);
+        const outcome::Result<std::string> renamed = desktop::markAside(file, ".непратен");
         ui::msgInfo(vocab::CPORZADRZANNEZACUVAN + file + "\r\n" +
-                        (renamed.empty() ? vocab::CPORNEMOZESOCUVAFAJL + failure : vocab::CPORNOVOIME + renamed),
+                        (renamed.ok() ? vocab::CPORNOVOIME + renamed.value()
+                                      : vocab::CPORNEMOZESOCUVAFAJL + renamed.failure().message()),
                     vocab::CPORGRESKA);
     }
     if (present.size() == recorded.size()) return;  // no record of a file that is gone: nothing to write
