@@ -142,17 +142,20 @@ outcome::Failure failureOf(std::string reason) {
     return reason.empty() ? outcome::Failure() : outcome::Failure(std::move(reason));
 }
 
+// None when `path` may be written: nothing stands there or a regular file
+// does. Otherwise (a folder, a device, a pipe) the refusal naming it:
+// renaming into place would replace it with a file.
+outcome::Failure refusedTarget(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    return outcome::Failure(notAFile(path) + ": ништо не е запишано.");
+}
+
 }  // namespace
 
 outcome::Failure namingFile(const std::string& path, const outcome::Failure& failure) {
     if (!failure.failed() || failure.message().empty() || failure.message().starts_with(path)) return failure;
     return outcome::Failure(path + ": " + failure.message());
-}
-
-outcome::Failure refusedTarget(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
-    return outcome::Failure(notAFile(path) + ": ништо не е запишано.");
 }
 
 outcome::Result<int> openForReading(const std::string& path, const std::string& unopened) {

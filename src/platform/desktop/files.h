@@ -83,11 +83,6 @@ private:
 // failure does so already (a refused target); success stays success.
 outcome::Failure namingFile(const std::string& path, const outcome::Failure& failure);
 
-// None when `path` may be written: nothing stands there or a regular file
-// does. Otherwise (a folder, a device, a pipe) the refusal naming it:
-// renaming into place would replace it with a file.
-outcome::Failure refusedTarget(const std::string& path);
-
 // Who may read a file written: everyone the usual permissions let, or its
 // owner only (a list that holds passwords or personal numbers).
 enum class Readers { Usual, OwnerOnly };
