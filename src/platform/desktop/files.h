@@ -102,8 +102,8 @@ std::optional<std::string> keptFor(std::string_view name);
 // The set-aside files in `folder` (paths, sorted; none when it cannot be read).
 std::vector<std::string> keptFiles(const std::string& folder);
 // Renames the set-aside file `kept` to its target's name with `mark` added
-// (numbered when taken) and syncs the folder: the new name, or the system's
-// reason when it fails.
+// (numbered when taken) and syncs the folder: the new name (also when only
+// the folder's sync failed: that name stands), or the system's reason.
 outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark);
 // The names in `folder` (none when it cannot be read), each set-aside file
 // followed by its target's name: a name a new file must not take.
