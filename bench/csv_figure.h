@@ -14,6 +14,7 @@
 #include "listkit/csv.h"
 #include "listkit/export_table.h"
 #include "platform/desktop/files.h"
+#include "synced_write.h"
 #include "timing.h"
 
 namespace bench {
@@ -24,7 +25,7 @@ inline void reportCsv(const listkit::ExportTable& table, const std::filesystem::
         [&] {
             desktop::FileWriter out(csvFile.string());
             listkit::writeCsv(table, [&](std::string_view piece) { return out.write(piece); });
-            out.commit();
+            bench::sayFailed(out.commit());
         },
         removeFile);
     const std::string bytes = listkit::csvBytes(table);

@@ -80,8 +80,9 @@ void xmlFigures(const payments::XmlExport& header, int count, const std::filesys
     const auto removeFile = [&] { std::filesystem::remove(path); };
     const auto written = [&] {
         desktop::FileWriter file(path.string());
-        payments::writeRevenueOfficeXml(header, many, [&file](std::string_view piece) { return file.write(piece); });
-        file.commit();
+        // A piece the file did not take is what the commit says.
+        (void)payments::writeRevenueOfficeXml(header, many, [&file](std::string_view piece) { return file.write(piece); });
+        bench::sayFailed(file.commit());
     };
     ::malloc_trim(0);
     const double rowsMb = bench::residentMb();
@@ -96,7 +97,8 @@ void xmlFigures(const payments::XmlExport& header, int count, const std::filesys
     }
     const double plain = best([&] { bench::writeSynced(path, bytes); }, removeFile);
     // Of that, the making of the bytes alone, beside one copy of them.
-    const double made = best([&] { payments::writeRevenueOfficeXml(header, many, [](std::string_view) { return true; }); });
+    const double made =
+        best([&] { (void)payments::writeRevenueOfficeXml(header, many, [](std::string_view) { return true; }); });
     std::string copy(bytes.size(), '\0');
     const double copied = best([&] { std::memcpy(copy.data(), bytes.data(), bytes.size()); });
     char what[64];

@@ -8,7 +8,14 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/failure/failure.h"
+
 namespace bench {
+
+// A program's write that failed would time nothing worth reporting: said as writeSynced says its own.
+inline void sayFailed(const outcome::Failure& failure) {
+    if (failure.failed()) std::fprintf(stderr, "write: %s\n", failure.message().c_str());
+}
 
 inline void writeSynced(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = path.string() + ".part";

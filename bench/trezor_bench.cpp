@@ -138,9 +138,10 @@ int main(int argc, char** argv) {
     const double file = best(
         [&] {
             desktop::FileWriter out(target.string());
-            treasury::writeOrderFile(batch.input, treasury::TreasuryKind::TRZ, treasury::Mode::N, '1',
-                                     [&out](std::string_view piece) { return out.write(piece); });
-            out.commit();
+            // A piece the file did not take is what the commit says.
+            (void)treasury::writeOrderFile(batch.input, treasury::TreasuryKind::TRZ, treasury::Mode::N, '1',
+                                           [&out](std::string_view piece) { return out.write(piece); });
+            bench::sayFailed(out.commit());
         },
         removeTarget);
     const std::string bytes = treasury::orderFile(batch.input, treasury::TreasuryKind::TRZ, treasury::Mode::N, '1');

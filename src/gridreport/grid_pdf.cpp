@@ -14,12 +14,12 @@ void _GRID2PDF(const std::string& grid, const std::string& window) {
     if (!chosen) return;
     const auto path = pdfFileName(*chosen);
     if (!path) return;
-    const desktop::Presence there = desktop::presence(*path);
-    if (!there.failure.empty()) {
-        ui::msgStop(pdfNotWritten + there.failure, exportTitle);
+    const outcome::Result<bool> there = desktop::presence(*path);
+    if (!there.ok()) {
+        ui::msgStop(pdfNotWritten + there.failure().message(), exportTitle);
         return;
     }
-    if (there.exists && !ui::msgYesNo(overwriteQuestion, exportTitle)) return;
+    if (there.value() && !ui::msgYesNo(overwriteQuestion, exportTitle)) return;
     ReportRequest request;
     request.grid = grid;
     request.window = window;

@@ -10,7 +10,7 @@
 #include "gridreport/paper.h"
 #include "gridreport/settings_file.h"
 #include "gridreport/texts.h"
-#include "platform/desktop/files.h"
+#include "platform/desktop/produced_file.h"
 #include "platform/pdf/text_pages.h"
 #include "platform/print/preview.h"
 #include "platform/print/printers.h"
@@ -287,8 +287,8 @@ void saveSettingsFile(const Run& r) {
     if (!opened) return;
     if (!file) file.emplace();
     saveSettings(*file, r.s, readSettings(r));
-    if (const std::string failure = ini::save(*file, settingsFile); !failure.empty())
-        ui::msgStop(failure, r.s.msg(3));
+    if (const outcome::Failure failure = ini::save(*file, settingsFile); failure.failed())
+        ui::msgStop(failure.message(), r.s.msg(3));
 }
 
 // Restored values take effect as the user's changes do, each through its
@@ -365,8 +365,8 @@ void RESETPDFGRIDFORM(Run& r) {
     if (r.s.LARRAYMODE) return;
     if (file && file->hasSection(r.s.section())) {
         removeSettings(*file, r.s.section());
-        if (const std::string failure = ini::save(*file, settingsFile); !failure.empty())
-            ui::msgStop(failure, r.s.msg(3));
+        if (const outcome::Failure failure = ini::save(*file, settingsFile); failure.failed())
+            ui::msgStop(failure.message(), r.s.msg(3));
     }
     showMergeRows(r, {});
     r.ctl("spread").value(0);
@@ -387,27 +387,22 @@ void RESETPDFGRIDFORM(Run& r) {
 // released. A stop leaves the window up for another try.
 void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
     std::fill(r.s.TOTALARR.begin(), r.s.TOTALARR.end(), 0);
-    desktop::FileWriter file(r.s.CPDFFILENAME);
-    std::string failure;
-    bool started = false;
-    try {
+    bool started = true;
+    const outcome::Failure failure = desktop::writeProduced(r.s.CPDFFILENAME, [&](const desktop::ByteSink& out) {
         pdf::TextPages document(v.width, v.height, pdf::TextRow::Baseline);
-        started = true;
+        started = document.started();
+        if (!started) return document.failure();
         reportPages(r.s, v, Target::Pdf, r.measure, [&document](print::Page& page) { document.add(page); });
-        if (file.started()) document.save([&file](std::string_view bytes) { return file.write(bytes); });
-    } catch (const pdf::Error& e) {
-        if (!started) {
-            wait.reset();
-            ui::msgStop(pdfCannotStart);
-            return;
-        }
-        failure = e.what();
-    }
+        return document.save(out);
+    });
     wait.reset();  // before any message of the settings file or the writing
+    if (!started) {
+        ui::msgStop(pdfCannotStart);
+        return;
+    }
     saveSettingsFile(r);
-    if (failure.empty()) failure = file.commit();
-    if (!failure.empty()) {
-        ui::msgStop(std::string(pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" + failure, r.s.msg(3));
+    if (failure.failed()) {
+        ui::msgStop(std::string(pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" + failure.message(), r.s.msg(3));
         return;
     }
     r.written = true;

@@ -33,12 +33,13 @@ void _GRID2CSV(const ListState& s, bool withCaptions) {
     desktop::FileWriter out(file);
     if (!out.started()) {
         // The writer that never started gives the system's reason as its commit.
-        ui::msgStop("The file " + file + " can't be created!\r\n" + out.commit());
+        ui::msgStop("The file " + file + " can't be created!\r\n" + out.commit().message());
         return;
     }
+    // A write that failed is what the commit reports.
     if (!empty) writeCsv(table, [&](std::string_view piece) { return out.write(piece); });
-    if (const std::string failure = out.commit(); !failure.empty()) {
-        ui::msgStop("Error in saving!\r\n" + file + ": " + failure);
+    if (const outcome::Failure failure = out.commit(); failure.failed()) {
+        ui::msgStop("Error in saving!\r\n" + file + ": " + failure.message());
         return;
     }
     ui::msgInfo(empty ? vocab::CPORNEMAPODATOCIZAEKSPORT : "Exported Successfully!");
@@ -46,19 +47,31 @@ void _GRID2CSV(const ListState& s, bool withCaptions) {
 
 namespace {
 // Two exports within the same second must not overwrite each other: the
-// first may still be open in the spreadsheet program. Empty, with `failure`
-// naming the name and the reason, when a name cannot be looked at (a folder
-// behind a link that loops, one that cannot be read).
-std::string unusedName(const std::filesystem::path& wanted, std::string& failure) {
+// first may still be open in the spreadsheet program. Fails naming the name
+// and the reason when a name cannot be looked at (a folder behind a link that
+// loops, one that cannot be read).
+outcome::Result<std::string> unusedName(const std::filesystem::path& wanted) {
     std::filesystem::path candidate = wanted;
     for (int n = 2;; ++n) {
-        const desktop::Presence there = desktop::presence(candidate.string());
-        failure = there.failure;
-        if (!failure.empty()) return "";
-        if (!there.exists) return candidate.string();
+        const outcome::Result<bool> there = desktop::presence(candidate.string());
+        if (!there.ok()) return there.failure();
+        if (!there.value()) return candidate.string();
         candidate = wanted.parent_path() /
                     (wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string());
     }
+}
+
+// The list written into the user's own folder, out of other users' reach;
+// each failure names the folder or the file and the reason.
+outcome::Result<std::string> savedSpreadsheet(const std::string& title, const ExportTable& table) {
+    const outcome::Result<std::string> folder = desktop::privateTemporaryFolder();
+    if (!folder.ok()) return folder.failure();
+    outcome::Result<std::string> file =
+        unusedName(std::filesystem::path(folder.value()) / spreadsheetFileName(title, desktop::timestamp()));
+    if (!file.ok()) return file;
+    if (const outcome::Failure why = writeSpreadsheet(file.value(), title, table); why.failed())
+        return outcome::Failure(file.value() + ": " + why.message());
+    return file;
 }
 }  // namespace
 
@@ -77,18 +90,13 @@ void _GRID2XLS(const ListState& s, bool withCaptions) {
     }
     const std::string title = s.win().title();
     // The list goes into the user's own folder, out of other users' reach.
-    // Each failure names the folder or the file and the reason.
-    std::string failure, file;
-    const std::string folder = desktop::privateTemporaryFolder(failure);
-    if (failure.empty())
-        file = unusedName(std::filesystem::path(folder) / spreadsheetFileName(title, desktop::timestamp()), failure);
-    if (failure.empty())
-        if (const std::string why = writeSpreadsheet(file, title, table); !why.empty()) failure = file + ": " + why;
-    if (!failure.empty()) {
-        ui::msgStop(vocab::CPORNEMOZESOCUVATABELA + failure);
+    const outcome::Result<std::string> file = savedSpreadsheet(title, table);
+    if (!file.ok()) {
+        ui::msgStop(vocab::CPORNEMOZESOCUVATABELA + file.failure().message());
         return;
     }
-    if (!desktop::open(file)) ui::msgInfo(vocab::CPORTABELAZACUVANA + file + vocab::CPORNITUEDNAPROGRAMA);
+    if (!desktop::open(file.value()))
+        ui::msgInfo(vocab::CPORTABELAZACUVANA + file.value() + vocab::CPORNITUEDNAPROGRAMA);
 }
 
 }  // namespace listkit

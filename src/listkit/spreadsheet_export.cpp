@@ -48,7 +48,7 @@ std::optional<CellPlace> overlongCell(const ExportTable& table) {
     return std::nullopt;
 }
 
-std::string writeSpreadsheet(const std::string& path, std::string_view title, const ExportTable& table) {
+outcome::Failure writeSpreadsheet(const std::string& path, std::string_view title, const ExportTable& table) {
     spreadsheet::Workbook book(path, desktop::Readers::OwnerOnly);
     const spreadsheet::Style text{.numberFormat = "@"};
     spreadsheet::Style bold = text;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "listkit/export_table.h"
+#include "platform/failure/failure.h"
 
 namespace listkit {
 
@@ -23,10 +24,10 @@ struct CellPlace {
 };
 std::optional<CellPlace> overlongCell(const ExportTable& table);
 
-// The reason when the file could not be written (then there is no file),
-// else empty. Only its owner may read the file: a list may hold passwords,
+// Fails with the reason when the file could not be written (then there is no
+// file). Only its owner may read the file: a list may hold passwords,
 // personal numbers and accounts.
-std::string writeSpreadsheet(const std::string& path, std::string_view title, const ExportTable& table);
+[[nodiscard]] outcome::Failure writeSpreadsheet(const std::string& path, std::string_view title, const ExportTable& table);
 
 // "<title>_<timestamp>.xlsx", with the characters a file name cannot hold
 // replaced by "_".

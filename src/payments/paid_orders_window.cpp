@@ -83,7 +83,8 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
         return;
     }
     // Before the orders' transaction, whose rollback would take the records' table with it.
-    treasury::settleKeptFiles(shell::app().DB, treasury::trezorFolder());
+    for (const std::string& message : treasury::settleKeptFiles(shell::app().DB, treasury::trezorFolder()))
+        ui::msgInfo(message, CPORGRESKA);
     shell::Transaction transaction(shell::app().DB);
     if (!transaction.open()) return;  // its error is shown; the dialog stays
     shell::Statement insert(shell::app().DB, naloziInsert);

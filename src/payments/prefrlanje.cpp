@@ -97,8 +97,8 @@ void PREFRLANJESAVE(const State& state) {
         return;
     }
     sqlite3* db = shell::app().DB;
-    if (const auto missing = missingFixedRow(db, item.payerAccountId)) {
-        if (!missing->empty()) ui::msgInfo(*missing, CPORGRESKA);
+    if (const outcome::Failure missing = missingFixedRow(db, item.payerAccountId); missing.failed()) {
+        if (missing.toShow()) ui::msgInfo(missing.message(), CPORGRESKA);
         return;
     }
     PREFRLI(db, payroll.records, item, std::stoi(desktop::today().substr(0, 4)));

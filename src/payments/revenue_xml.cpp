@@ -210,7 +210,8 @@ bool writeRevenueOfficeXml(const XmlExport& header, const ui::TextTable& items, 
 
 std::string revenueOfficeXml(const XmlExport& header, const ui::TextTable& items) {
     std::string out;
-    writeRevenueOfficeXml(header, items, [&out](std::string_view piece) {
+    // A string takes every piece: nothing is refused.
+    (void)writeRevenueOfficeXml(header, items, [&out](std::string_view piece) {
         out += piece;
         return true;
     });

@@ -29,7 +29,7 @@ std::string xmlValue(std::string_view text);
 // indented by TABs; one calculation_detail per item row (payment item rows as
 // shown, 36 values), numbered 1, 2, 3 in the order of `items`. It goes to
 // `out` in pieces of some 64 KB as it is made; false when `out` refused one.
-bool writeRevenueOfficeXml(const XmlExport& header, const ui::TextTable& items, const desktop::ByteSink& out);
+[[nodiscard]] bool writeRevenueOfficeXml(const XmlExport& header, const ui::TextTable& items, const desktop::ByteSink& out);
 // The same bytes whole.
 std::string revenueOfficeXml(const XmlExport& header, const ui::TextTable& items);
 

@@ -57,13 +57,15 @@ std::unordered_map<std::string, std::string> municipalityIds(sqlite3* db) {
     return ids;
 }
 
-std::optional<std::string> missingFixedRow(sqlite3* db, const std::string& payerAccountId) {
-    return missingFixedRows(db, "Префрлањето не може да се направи",
-                            {{"TipoviPrihodi", "вид на приход", {"28"}},
-                             {"Potprihodi", "потприход", {"49"}},
-                             {"TipoviKalkulacii", "тип на калкулација", {"1"}},
-                             {"TipoviPlacanja", "тип на плаќање", {"1"}},
-                             {"IsplakjaciZiroSmetki", "жиро сметка на исплаќачот", {payerAccountId}}});
+outcome::Failure missingFixedRow(sqlite3* db, const std::string& payerAccountId) {
+    const auto missing = missingFixedRows(db, "Префрлањето не може да се направи",
+                                          {{"TipoviPrihodi", "вид на приход", {"28"}},
+                                           {"Potprihodi", "потприход", {"49"}},
+                                           {"TipoviKalkulacii", "тип на калкулација", {"1"}},
+                                           {"TipoviPlacanja", "тип на плаќање", {"1"}},
+                                           {"IsplakjaciZiroSmetki", "жиро сметка на исплаќачот", {payerAccountId}}});
+    if (!missing) return {};
+    return missing->empty() ? outcome::Failure::told() : outcome::Failure(*missing);
 }
 
 bool PREFRLI(sqlite3* db, const std::vector<Employment>& records, const TransferItem& item, int year) {

@@ -3,12 +3,12 @@
 // item replaced, in one transaction, by one of each for every employee of
 // the payroll table who worked more than half of the year.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "payments/payroll.h"
+#include "platform/failure/failure.h"
 
 struct sqlite3;
 
@@ -29,10 +29,11 @@ std::string NAJDICID(sqlite3* db, const std::string& table, const std::string& c
 std::unordered_map<std::string, std::string> municipalityIds(sqlite3* db);
 
 // The code-table rows every new item names (revenue type 28, sub-revenue 49,
-// calculation type 1, payment type 1) and the chosen payer account: the
-// message naming the first one the database lacks, or an empty one when they
-// could not be read (the database layer has shown why). No operation creates them.
-std::optional<std::string> missingFixedRow(sqlite3* db, const std::string& payerAccountId);
+// calculation type 1, payment type 1) and the chosen payer account: fails
+// naming the first one the database lacks, or, when they could not be read,
+// with the failure the database layer has already shown. No operation
+// creates them.
+[[nodiscard]] outcome::Failure missingFixedRow(sqlite3* db, const std::string& payerAccountId);
 
 // Empties Transakcii, PrimaciZiroSmetki and Primaci and fills them from the
 // payroll records (in MAT_RAB order), counting days in `year`, ending with

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/desktop/files.h"
-#include "platform/ui/ui.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 
@@ -52,13 +51,17 @@ void forgetKept(sqlite3* db, const std::string& kept) {
     quietly(db, "DELETE FROM " + table + " WHERE Ime = " + shell::quoted(fileName(kept)));
 }
 
-void settleKeptFiles(sqlite3* db, const std::string& folder) {
-    if (!db) return;
+std::vector<std::string> settleKeptFiles(sqlite3* db, const std::string& folder) {
+    std::vector<std::string> told;
+    if (!db) return told;
     const std::optional<bool> kept = shell::findTable(db, table);
-    if (!kept) return;
-    if (!*kept) return beginRecords(db, folder);
+    if (!kept) return told;
+    if (!*kept) {
+        beginRecords(db, folder);
+        return told;
+    }
     const shell::QueryResult records = shell::query(db, "SELECT Ime FROM " + table);
-    if (!records.ok) return;
+    if (!records.ok) return told;
     std::vector<std::string> recorded;
     for (std::size_t r = 0; r < records.rows.rows(); ++r) recorded.push_back(records.rows.at(r, 0));
     std::vector<std::string> present;
@@ -66,19 +69,19 @@ void settleKeptFiles(sqlite3* db, const std::string& folder) {
         const std::string name = fileName(file);
         if (std::find(recorded.begin(), recorded.end(), name) != recorded.end()) {
             present.push_back(name);
-            ui::msgInfo(vocab::CPORZADRZANZAPRAKJANJE + file, vocab::CPORGRESKA);
+            told.push_back(vocab::CPORZADRZANZAPRAKJANJE + file);
             continue;
         }
-        std::string renamed;
-        const std::string failure = desktop::markAside(file, ".непратен", renamed);
-        ui::msgInfo(vocab::CPORZADRZANNEZACUVAN + file + "\r\n" +
-                        (renamed.empty() ? vocab::CPORNEMOZESOCUVAFAJL + failure : vocab::CPORNOVOIME + renamed),
-                    vocab::CPORGRESKA);
+        const outcome::Result<std::string> renamed = desktop::markAside(file, ".непратен");
+        told.push_back(vocab::CPORZADRZANNEZACUVAN + file + "\r\n" +
+                       (renamed.ok() ? vocab::CPORNOVOIME + renamed.value()
+                                     : vocab::CPORNEMOZESOCUVAFAJL + renamed.failure().message()));
     }
-    if (present.size() == recorded.size()) return;  // no record of a file that is gone: nothing to write
+    if (present.size() == recorded.size()) return told;  // no record of a file that is gone: nothing to write
     std::string statement = "DELETE FROM " + table;
     if (!present.empty()) statement += " WHERE Ime NOT IN (" + shell::quotedValues(present) + ")";
     quietly(db, statement);
+    return told;
 }
 
 }  // namespace treasury

@@ -6,6 +6,7 @@
 // told apart from one whose orders stand, and is never sent beside the file
 // of the next batch, which pays the same items again.
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -17,7 +18,7 @@ namespace treasury {
 
 // Records the set-aside file `kept` (its file name) inside the transaction
 // that stores its orders; false after a failed statement (rolled back).
-bool recordKept(shell::Transaction& transaction, const std::string& kept);
+[[nodiscard]] bool recordKept(shell::Transaction& transaction, const std::string& kept);
 
 // Forgets the record once the file is in place. A record left behind (the
 // program ended first) is dropped by the next settleKeptFiles.
@@ -26,10 +27,10 @@ void forgetKept(sqlite3* db, const std::string& kept);
 // Before a file is written into `folder`: each set-aside file there whose
 // orders were recorded is named as the file to send; one that was not
 // recorded is renamed with ".непратен", so that it is neither sent nor taken
-// for its target's, and the user is told. Records of files no longer there
-// go. The first time, the records begin with the files set aside before
-// them, taken as files to send as they were named then; nothing is decided
-// while the records cannot be read.
-void settleKeptFiles(sqlite3* db, const std::string& folder);
+// for its target's. Records of files no longer there go. The first time, the
+// records begin with the files set aside before them, taken as files to send
+// as they were named then; nothing is decided while the records cannot be
+// read. Returns what the user is to be told, a message a file, in order.
+[[nodiscard]] std::vector<std::string> settleKeptFiles(sqlite3* db, const std::string& folder);
 
 }  // namespace treasury

@@ -168,7 +168,8 @@ bool writeOrderFile(const TreasuryFileInput& input, TreasuryKind kind, Mode mode
 std::string orderFile(const TreasuryFileInput& input, TreasuryKind kind, Mode mode, char batchDigit) {
     std::string file;
     file.reserve(64 + input.AGFAJL.size() * 301);
-    writeOrderFile(input, kind, mode, batchDigit, [&file](std::string_view piece) {
+    // A string takes every piece: nothing is refused.
+    (void)writeOrderFile(input, kind, mode, batchDigit, [&file](std::string_view piece) {
         file += piece;
         return true;
     });

@@ -33,8 +33,8 @@ std::string detailRecord(const TreasuryOrderRow& row, TreasuryKind kind, Mode mo
 // The file: the header and every detail record, each ended by CR LF, handed
 // to `out` in pieces of some 1 MB as they are made (few writes, little held);
 // false when `out` refused one.
-bool writeOrderFile(const TreasuryFileInput& input, TreasuryKind kind, Mode mode, char batchDigit,
-                    const desktop::ByteSink& out);
+[[nodiscard]] bool writeOrderFile(const TreasuryFileInput& input, TreasuryKind kind, Mode mode, char batchDigit,
+                                  const desktop::ByteSink& out);
 // The same bytes whole.
 std::string orderFile(const TreasuryFileInput& input, TreasuryKind kind, Mode mode, char batchDigit);
 

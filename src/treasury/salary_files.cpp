@@ -111,9 +111,9 @@ SalaryLines splitSalaryLines(std::string_view content) {
 }
 
 SalaryRead MAKEARRY(const std::string& path, const SalaryLineCheck& check) {
-    std::string notAFile;
-    const int fd = desktop::openForReading(path, notAFile);
-    if (fd < 0) return {{}, notAFile.empty() ? vocab::CPORNEMOZEPROCITAFAJL + path : notAFile};
+    const outcome::Result<int> opened = desktop::openForReading(path, vocab::CPORNEMOZEPROCITAFAJL + path);
+    if (!opened.ok()) return {{}, opened.failure().message()};
+    const int fd = opened.value();
     SalaryRead read;
     const auto refuse = [&](const std::string& message) {
         read.refusal = message + std::to_string(read.lines.size() + 1) + "\r\n" + path;

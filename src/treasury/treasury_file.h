@@ -28,9 +28,10 @@ std::string trezorFolder();
 // the files set aside there, treasury/kept_files.h, which a producer that
 // calls with its transaction open has done before it began), lets the user
 // confirm or change it in the save dialog, writes the file whole (a failure
-// is reported with the system's reason and leaves no file), then sets
-// input.CDEL, input.savedFile and input.LUSPEH, reports the success and shows
-// the order specification. Returns when its preview closes.
+// is reported with the system's reason and leaves no file), reports the
+// success, then sets input.CDEL, input.savedFile and input.LUSPEH and shows
+// the order specification. Returns when its preview closes. The asking,
+// writing and saying are the data folder's file flow (shell/data_file.h).
 //
 // With a producer's `work`, the target is checked once more and the complete
 // file, synced, is set aside under the target's name and ".задржан" right

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "support/failure_text.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -51,7 +52,7 @@ protected:
 
     void write(const listkit::ExportTable& t) {
         file = folder / "Корисници_20261210_101500.xlsx";
-        ASSERT_EQ(listkit::writeSpreadsheet(file.string(), "Корисници", t), "");
+        ASSERT_EQ(testing_support::said(listkit::writeSpreadsheet(file.string(), "Корисници", t)), "");
         sheet = unzip(file, "xl/worksheets/sheet1.xml");
         const std::string styles = unzip(file, "xl/styles.xml");
         fonts = matches(between(styles, "<fonts", "</fonts>"), "<font>(.*?)</font>");
@@ -175,13 +176,13 @@ TEST_F(Spreadsheet, AFileThatCannotBeWrittenLeavesNothing) {
     ui::TextTable lines(1);
     lines.appendRow({"1"});
     const auto missing = folder / "missing" / "a.xlsx";
-    EXPECT_EQ(listkit::writeSpreadsheet(missing.string(), "Т", {{"ID"}, lines}), "No such file or directory");
+    EXPECT_EQ(testing_support::said(listkit::writeSpreadsheet(missing.string(), "Т", {{"ID"}, lines})), "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     // A disk that takes no more than a few bytes of a file.
     {
         testing_support::FileSizeLimit full(100);
-        EXPECT_EQ(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID"}, lines}), "File too large");
+        EXPECT_EQ(testing_support::said(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID"}, lines})), "File too large");
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -277,7 +278,7 @@ TEST(SpreadsheetCell, TheFirstTextLongerThanACellIsFoundByLineAndColumn) {
 TEST_F(Spreadsheet, ATextLongerThanACellLeavesNoFile) {
     ui::TextTable lines(2);
     lines.appendRow({"1", std::string(32768, 'c')});
-    EXPECT_NE(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID", "Опис"}, lines}), "");
+    EXPECT_NE(testing_support::said(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID", "Опис"}, lines})), "");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 

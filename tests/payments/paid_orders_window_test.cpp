@@ -98,7 +98,8 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
             "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
     };
     ui.paths = {target.string()};
-    treasury::settleKeptFiles(db, treasury::trezorFolder());  // the records begun, before the hook counts commits
+    // The records begun, before the hook counts commits; nothing set aside yet has anything to tell.
+    (void)treasury::settleKeptFiles(db, treasury::trezorFolder());
     batch();
 
     // The orders stand, stored as submitted.
@@ -141,7 +142,8 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
 TEST_F(PaidOrdersDialog, AKeptFileWhoseOrdersWereNeverStoredIsRenamedNotToBeSent) {
     const fs::path trezor = data.path() / "TREZOR";
     const fs::path target = trezor / "N1012261.ABC";
-    treasury::settleKeptFiles(db, treasury::trezorFolder());  // the records as a run before the end left them
+    // The records as a run before the end left them; nothing set aside yet has anything to tell.
+    (void)treasury::settleKeptFiles(db, treasury::trezorFolder());
     const fs::path left = trezor / "N1012261.ABC.задржан";
     std::ofstream(left) << "a batch whose orders were never stored";
     ui.inModal = [&](const std::string& window) {

@@ -11,12 +11,14 @@
 #include "registers/primaci_sql.h"
 #include "registers/revenue_sql.h"
 #include "shell/sql1.h"
+#include "support/failure_text.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using namespace payments;
+using testing_support::said;
 
 Employment employee(const std::string& mat, const std::string& ime, const std::string& kart,
                     const std::string& poc = "20200101", const std::string& kraj = "") {
@@ -234,7 +236,7 @@ TEST_F(Transfer, FailedCommitRollsBack) {
 }
 
 TEST_F(Transfer, FixedRowsNamedWhenMissing) {
-    EXPECT_EQ(missingFixedRow(db, "3"), std::nullopt);
+    EXPECT_EQ(said(missingFixedRow(db, "3")), "");
     const struct {
         const char* remove;
         const char* payerAccount;
@@ -252,7 +254,7 @@ TEST_F(Transfer, FixedRowsNamedWhenMissing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remove);
         ASSERT_TRUE(shell::MISCSQL1(db, c.remove));
-        EXPECT_EQ(missingFixedRow(db, c.payerAccount), c.message);
+        EXPECT_EQ(said(missingFixedRow(db, c.payerAccount)), c.message);
         EXPECT_TRUE(ui.shown.empty());
         TearDown();
         SetUp();
@@ -266,12 +268,12 @@ TEST_F(Transfer, LockedReadOfTheFixedRowsIsNoMissingRow) {
     sqlite3* writer = nullptr;  // another program in the middle of writing the file
     ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(missingFixedRow(db, "3"), "");
+    EXPECT_EQ(said(missingFixedRow(db, "3")), "(told)");
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(ui.shown[0].starts_with("stop||database is locked Query is : ")) << ui.shown[0];
     sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
-    EXPECT_EQ(missingFixedRow(db, "3"), std::nullopt);
+    EXPECT_EQ(said(missingFixedRow(db, "3")), "");
 }
 
 }  // namespace

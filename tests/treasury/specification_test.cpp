@@ -11,6 +11,7 @@
 #include "platform/text/utf8.h"
 #include "shell/transliteration.h"
 #include "treasury/amounts.h"
+#include "support/failure_text.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
 #include "treasury_fixture.h"
@@ -178,7 +179,7 @@ TEST(SpecificationDocument, SavedAsPdfItsTextsReadBackAsShownCharactersBeyondThe
     ASSERT_FALSE(wide.empty());
     testing_support::TempFolder folder;
     const std::string path = folder.file("specifikacija.pdf");
-    ASSERT_EQ(print::savePdf(doc, path), "");
+    ASSERT_EQ(testing_support::said(print::savePdf(doc, path)), "");
     EXPECT_EQ(testing_support::pdfTextComplaints(path), "");
     const std::string text = testing_support::pdfText(path);
     for (const std::string& shown : wide) EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;

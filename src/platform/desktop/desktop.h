@@ -15,6 +15,6 @@ std::string timestamp();
 
 // Asks the desktop to open a file or a web/mail address with its default
 // program; false when none could open it.
-bool open(std::string_view target);
+[[nodiscard]] bool open(std::string_view target);
 
 }  // namespace desktop

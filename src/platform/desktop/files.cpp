@@ -137,58 +137,65 @@ std::string renameMarked(const std::string& from, const std::string& target, std
 
 std::string notAFile(const std::string& path) { return path + " не е обичен фајл (туку фолдер, уред или цевка)"; }
 
+// A reason kept as text (empty for none) as the failure it is.
+outcome::Failure failureOf(std::string reason) {
+    return reason.empty() ? outcome::Failure() : outcome::Failure(std::move(reason));
+}
+
+// None when `path` may be written: nothing stands there or a regular file
+// does. Otherwise (a folder, a device, a pipe) the refusal naming it:
+// renaming into place would replace it with a file.
+outcome::Failure refusedTarget(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    return outcome::Failure(notAFile(path) + ": ништо не е запишано.");
+}
+
 }  // namespace
 
-std::string namingFile(const std::string& path, const std::string& failure) {
-    if (failure.empty() || failure.starts_with(path)) return failure;
-    return path + ": " + failure;
+outcome::Failure namingFile(const std::string& path, const outcome::Failure& failure) {
+    if (!failure.failed() || failure.message().empty() || failure.message().starts_with(path)) return failure;
+    return outcome::Failure(path + ": " + failure.message());
 }
 
-std::string refusedTarget(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return "";
-    return notAFile(path) + ": ништо не е запишано.";
-}
-
-int openForReading(const std::string& path, std::string& refusal) {
+outcome::Result<int> openForReading(const std::string& path, const std::string& unopened) {
     // Without waiting: opening a pipe for reading would wait for its writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    refusal.clear();
     if (fd < 0) {
         struct stat status {};
-        if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) refusal = notAFile(path) + ".";
-        return -1;
+        if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return outcome::Failure(notAFile(path) + ".");
+        return outcome::Failure(unopened);
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        refusal = notAFile(path) + ".";
         ::close(fd);
-        return -1;
+        return outcome::Failure(notAFile(path) + ".");
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-std::string temporaryBeside(const std::string& path, Readers readers) {
-    if (!refusedTarget(path).empty()) return "";
+outcome::Result<std::string> temporaryBeside(const std::string& path, Readers readers) {
+    if (outcome::Failure refused = refusedTarget(path); refused.failed()) return refused;
     std::string name;
     const int fd = openBeside(path, name, readers);
-    if (fd < 0) return "";
+    if (fd < 0) return outcome::Failure(std::strerror(errno));
     ::close(fd);
     return name;
 }
 
-std::string renameInto(const std::string& temporary, const std::string& path) {
+outcome::Failure renameInto(const std::string& temporary, const std::string& path) {
     // Something else may have taken the name while the file was written.
-    if (std::string refused = refusedTarget(path); !refused.empty()) return refused;
-    if (std::string unsynced = syncToDisk(temporary); !unsynced.empty()) return unsynced;
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return std::strerror(errno);
+    if (outcome::Failure refused = refusedTarget(path); refused.failed()) return refused;
+    if (std::string unsynced = syncToDisk(temporary); !unsynced.empty()) return outcome::Failure(unsynced);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return outcome::Failure(std::strerror(errno));
     // The file is in place either way; a folder that cannot be synced changes nothing of that.
-    syncFolder(path);
-    return "";
+    (void)syncFolder(path);
+    return {};
 }
 
-FileWriter::FileWriter(std::string path) : path_(std::move(path)), error_(refusedTarget(path_)) {
+FileWriter::FileWriter(std::string path) : path_(std::move(path)), error_(refusedTarget(path_).message()) {
     if (!error_.empty()) return;
     std::string name;
     const int fd = openBeside(path_, name);
@@ -237,7 +244,9 @@ void FileWriter::startWriteback() {
     writebackStarted_ = written_;
 }
 
-std::string FileWriter::close() {
+outcome::Failure FileWriter::failure() const { return failureOf(error_); }
+
+outcome::Failure FileWriter::close() {
     if (file_) {
         if (error_.empty() && std::fflush(file_) != 0) fail();
         // On the disk before a caller builds on it (a commit of what it records).
@@ -246,22 +255,22 @@ std::string FileWriter::close() {
         file_ = nullptr;
         buffer_.reset();
     }
-    return error_;
+    return failure();
 }
 
-std::string FileWriter::placeable() const {
-    if (!error_.empty() || temporary_.empty()) return error_;
-    if (std::string refused = refusedTarget(path_); !refused.empty()) return refused;
-    if (::access(folderOf(path_).c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-    return "";
+outcome::Failure FileWriter::placeable() const {
+    if (!error_.empty() || temporary_.empty()) return failure();
+    if (outcome::Failure refused = refusedTarget(path_); refused.failed()) return refused;
+    if (::access(folderOf(path_).c_str(), W_OK | X_OK) != 0) return outcome::Failure(std::strerror(errno));
+    return {};
 }
 
-std::string FileWriter::setAside() {
-    if (!close().empty() || temporary_.empty()) return error_;
+outcome::Failure FileWriter::setAside() {
+    if (close().failed() || temporary_.empty()) return failure();
     std::string kept;
     error_ = renameMarked(temporary_, path_, keptMark, kept);
     if (!kept.empty()) temporary_ = kept;
-    return error_;
+    return failure();
 }
 
 std::string FileWriter::keep() {
@@ -270,14 +279,21 @@ std::string FileWriter::keep() {
     return kept;
 }
 
-std::string FileWriter::commit() {
-    if (!close().empty() || temporary_.empty()) return error_;
-    if (std::string refused = refusedTarget(path_); !refused.empty()) return error_ = refused;
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0) return error_ = std::strerror(errno);
+outcome::Failure FileWriter::commit() {
+    if (close().failed() || temporary_.empty()) return failure();
+    if (outcome::Failure refused = refusedTarget(path_); refused.failed()) {
+        error_ = refused.message();
+        return refused;
+    }
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        error_ = std::strerror(errno);
+        return failure();
+    }
     temporary_.clear();
     placed_ = true;
     // In place, but a name the disk may not keep: the caller records nothing on it.
-    return error_ = syncFolder(path_);
+    error_ = syncFolder(path_);
+    return failure();
 }
 
 std::optional<std::string> keptFor(std::string_view name) {
@@ -303,11 +319,16 @@ std::vector<std::string> keptFiles(const std::string& folder) {
     return kept;
 }
 
-std::string markAside(const std::string& kept, std::string_view mark, std::string& renamed) {
+outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark) {
     const std::filesystem::path path(kept);
     const auto target = keptFor(path.filename().string());
-    if (!target) return std::strerror(EINVAL);
-    return renameMarked(kept, std::filesystem::path(path).replace_filename(*target).string(), mark, renamed);
+    if (!target) return outcome::Failure(std::strerror(EINVAL));
+    std::string renamed;
+    const std::string failed =
+        renameMarked(kept, std::filesystem::path(path).replace_filename(*target).string(), mark, renamed);
+    if (renamed.empty()) return outcome::Failure(failed);
+    // Renamed, though the folder may not have been synced: the new name is what stands.
+    return renamed;
 }
 
 std::vector<std::string> takenNames(const std::string& folder) {
@@ -320,11 +341,11 @@ std::vector<std::string> takenNames(const std::string& folder) {
     return names;
 }
 
-Presence presence(const std::string& path) {
+outcome::Result<bool> presence(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) return {.exists = true};
-    if (errno == ENOENT) return {};
-    return {.failure = path + ": " + std::strerror(errno)};
+    if (::stat(path.c_str(), &status) == 0) return true;
+    if (errno == ENOENT) return false;
+    return outcome::Failure(path + ": " + std::strerror(errno));
 }
 
 std::string temporaryFolder() {
@@ -333,12 +354,9 @@ std::string temporaryFolder() {
     return "/tmp";
 }
 
-std::string privateTemporaryFolder(std::string& failure) {
+outcome::Result<std::string> privateTemporaryFolder() {
     const std::string folder = temporaryFolder() + "/kasavel-" + std::to_string(::getuid());
-    const auto fail = [&](int error) {
-        failure = folder + ": " + std::strerror(error);
-        return std::string();
-    };
+    const auto fail = [&](int error) { return outcome::Failure(folder + ": " + std::strerror(error)); };
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return fail(errno);
     // One that stood there already: a link could lead anywhere, and a folder
     // of another user's is theirs to read.
@@ -347,13 +365,12 @@ std::string privateTemporaryFolder(std::string& failure) {
     if (!S_ISDIR(status.st_mode)) return fail(ENOTDIR);
     if (status.st_uid != ::getuid()) return fail(EACCES);
     if ((status.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return fail(errno);
-    failure.clear();
     return folder;
 }
 
-std::string appendToFile(const std::string& path, std::string_view bytes) {
+outcome::Failure appendToFile(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return std::strerror(errno);
+    if (fd < 0) return outcome::Failure(std::strerror(errno));
     struct stat status {};
     std::string failure = ::fstat(fd, &status) != 0 ? std::strerror(errno)
                           : S_ISREG(status.st_mode)  ? ""
@@ -365,12 +382,13 @@ std::string appendToFile(const std::string& path, std::string_view bytes) {
         else done += static_cast<std::size_t>(written);
     }
     if (::close(fd) != 0 && failure.empty()) failure = std::strerror(errno);
-    return failure;
+    return failureOf(std::move(failure));
 }
 
-std::string writeFile(const std::string& path, std::string_view bytes) {
+outcome::Failure writeFile(const std::string& path, std::string_view bytes) {
     FileWriter file(path);
-    file.write(bytes);
+    // A write that failed is what the commit reports.
+    (void)file.write(bytes);
     return file.commit();
 }
 

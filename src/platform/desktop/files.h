@@ -1,6 +1,8 @@
 #pragma once
 // Files written whole: under a temporary name in the same folder, renamed into
 // place once complete, so that a failure never leaves a partial file behind.
+// A failure here carries the system's reason as it words it, or a refusal that
+// names the path itself; namingFile puts the path before a bare reason.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -8,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/failure/failure.h"
 
 namespace desktop {
 
@@ -30,37 +34,40 @@ public:
     // Whether the temporary file could be made: false for a folder that does
     // not exist or cannot be written, and for a target that is not a file.
     bool started() const { return file_ != nullptr; }
+    // False once the file takes no more: a sink stops there, and the reason
+    // is what close and commit give, so a caller may leave it unread.
     bool write(std::string_view bytes);
     // Flushes and closes the file, which stays under its temporary name until
     // commit, so that a caller can decide on its own work before the file
-    // appears; returns the system's reason when this or an earlier step failed.
-    std::string close();
-    // Empty when the closed file can still be put in place: the reason when
+    // appears; fails with the system's reason when this or an earlier step failed.
+    outcome::Failure close();
+    // None when the closed file can still be put in place: the reason when
     // an earlier step failed, the target is now refused (something else took
     // its name) or its folder no longer takes a new name.
-    std::string placeable() const;
+    outcome::Failure placeable() const;
     // For a caller that commits work of its own before the file goes in
     // place: closes (unless done) and renames the complete file to a name
     // that no cleanup removes and the user recognises, the target's name and
     // ".задржан" (numbered when taken, the target's name cut when too long
     // for it), so that a file whose work was committed is never taken for a
     // killed writer's; the reason when it fails (then nothing is committed).
-    std::string setAside();
-    // Closes (unless done), renames into place and syncs the folder; returns
-    // the system's reason when any step (or an earlier write) failed, empty
-    // on success. A folder that could not be synced after the rename is a
+    outcome::Failure setAside();
+    // Closes (unless done), renames into place and syncs the folder; fails
+    // with the system's reason when any step (or an earlier write) failed.
+    // A folder that could not be synced after the rename is a
     // failure too, although the file is in place (placed()): a name the disk
     // may not keep is nothing to record rows as sent on.
-    std::string commit();
+    outcome::Failure commit();
     bool placed() const { return placed_; }
     // The name the file has until it is placed: the temporary or set-aside one.
     const std::string& name() const { return temporary_; }
     // Gives up the file after a failed commit: it stays under the name it
     // has (the set-aside one), which is returned.
-    std::string keep();
+    [[nodiscard]] std::string keep();
 
 private:
     void fail();
+    outcome::Failure failure() const;
     // Starts the disk on the bytes written since it was last started.
     void startWriteback();
     std::string path_, temporary_, error_;
@@ -73,26 +80,21 @@ private:
 };
 
 // A failure to write `path` as messages say it: naming the file, unless the
-// failure does so already (a refused target); empty stays empty.
-std::string namingFile(const std::string& path, const std::string& failure);
-
-// Empty when `path` may be written: nothing stands there or a regular file
-// does. Otherwise (a folder, a device, a pipe) the message that refuses it,
-// naming it: renaming into place would replace it with a file.
-std::string refusedTarget(const std::string& path);
+// failure does so already (a refused target); success stays success.
+outcome::Failure namingFile(const std::string& path, const outcome::Failure& failure);
 
 // Who may read a file written: everyone the usual permissions let, or its
 // owner only (a list that holds passwords or personal numbers).
 enum class Readers { Usual, OwnerOnly };
 
 // A new, empty file beside `path` under a name of its own, for writers that
-// fill a file themselves before it is renamed into place; empty on failure,
-// and for a target that is refused.
-std::string temporaryBeside(const std::string& path, Readers readers = Readers::Usual);
+// fill a file themselves before it is renamed into place (produced_file.h);
+// the refusal of a target that is no file, or the system's reason.
+outcome::Result<std::string> temporaryBeside(const std::string& path, Readers readers = Readers::Usual);
 // Syncs a complete temporary file to the disk and renames it to `path` unless
 // the target is refused, then syncs the folder; the reason when it fails (the
-// temporary file then stays), empty on success.
-std::string renameInto(const std::string& temporary, const std::string& path);
+// temporary file then stays).
+outcome::Failure renameInto(const std::string& temporary, const std::string& path);
 
 // The name of the target a file set aside under `name` waits for, or nothing
 // when `name` is no such file's.
@@ -100,9 +102,9 @@ std::optional<std::string> keptFor(std::string_view name);
 // The set-aside files in `folder` (paths, sorted; none when it cannot be read).
 std::vector<std::string> keptFiles(const std::string& folder);
 // Renames the set-aside file `kept` to its target's name with `mark` added
-// (numbered when taken) and syncs the folder; `renamed` gets the new name.
-// The system's reason when it fails.
-std::string markAside(const std::string& kept, std::string_view mark, std::string& renamed);
+// (numbered when taken) and syncs the folder: the new name (also when only
+// the folder's sync failed: that name stands), or the system's reason.
+outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark);
 // The names in `folder` (none when it cannot be read), each set-aside file
 // followed by its target's name: a name a new file must not take.
 std::vector<std::string> takenNames(const std::string& folder);
@@ -110,17 +112,14 @@ std::vector<std::string> takenNames(const std::string& folder);
 // Whether something stands at `path`, or, when the system cannot tell (a name
 // too long, a link that loops, a folder that cannot be read), the failure
 // naming the path and the system's reason.
-struct Presence {
-    bool exists = false;
-    std::string failure;
-};
-Presence presence(const std::string& path);
+outcome::Result<bool> presence(const std::string& path);
 
-// Opens the regular file at `path` for reading and returns its descriptor;
-// -1 when it cannot be opened, with `refusal` naming a path that is no regular
-// file (a folder, a device, a pipe: refused as the writers refuse them, and a
-// pipe never waited on), else empty.
-int openForReading(const std::string& path, std::string& refusal);
+// Opens the regular file at `path` for reading and returns its descriptor.
+// A path that is no regular file (a folder, a device, a pipe: refused as the
+// writers refuse them, and a pipe never waited on) fails with the refusal
+// naming it; one that cannot be opened otherwise with `unopened`, the
+// caller's words for it.
+outcome::Result<int> openForReading(const std::string& path, const std::string& unopened);
 
 // The folder for temporary files (TMPDIR, TMP, TEMP or TEMPDIR, else /tmp),
 // whether or not it exists.
@@ -129,9 +128,8 @@ std::string temporaryFolder();
 // This user's own folder in the folder for temporary files, made when missing
 // and entered by no one else (mode 0700): for files others must not read. A
 // name taken by anything else (a link, a file, another user's folder) is not
-// used. Empty, with `failure` naming the folder and the reason, when there is
-// no such folder.
-std::string privateTemporaryFolder(std::string& failure);
+// used. Fails naming the folder and the reason when there is no such folder.
+outcome::Result<std::string> privateTemporaryFolder();
 
 // The path with `extension` (".pdf") added when its file name has none.
 std::string withExtension(const std::string& path, std::string_view extension);
@@ -139,13 +137,12 @@ std::string withExtension(const std::string& path, std::string_view extension);
 // Appends `bytes` to the regular file at `path`, made when missing. A link
 // standing there is not followed (a link planted in its place would have the
 // bytes go wherever it leads), nor is anything but a regular file written,
-// and a pipe never waited on. Returns the reason when it fails, empty on
-// success.
-std::string appendToFile(const std::string& path, std::string_view bytes);
+// and a pipe never waited on. Fails with the reason.
+outcome::Failure appendToFile(const std::string& path, std::string_view bytes);
 
-// Writes `bytes` to `path`, replacing an existing file. Returns the reason
-// when it fails (then neither a new file nor a temporary one is left,
-// and an existing file is unchanged); empty on success.
-std::string writeFile(const std::string& path, std::string_view bytes);
+// Writes `bytes` to `path`, replacing an existing file. Fails with the reason
+// (then neither a new file nor a temporary one is left, and an existing file
+// is unchanged).
+outcome::Failure writeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace desktop

@@ -199,10 +199,6 @@ std::optional<File> load(const std::string& path, int& error) {
     return File(bytes);
 }
 
-std::string save(const File& file, const std::string& path) {
-    desktop::FileWriter writer(path);
-    writer.write(file.bytes());
-    return writer.commit();
-}
+outcome::Failure save(const File& file, const std::string& path) { return desktop::writeFile(path, file.bytes()); }
 
 }  // namespace ini

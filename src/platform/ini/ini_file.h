@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/failure.h"
+
 namespace ini {
 
 class File {
@@ -43,7 +45,7 @@ private:
 // an error, and nothing waits on a pipe.
 std::optional<File> load(const std::string& path, int& error);
 // Writes the file under a temporary name beside `path` and renames it into
-// place; the system's reason when that fails, empty when done.
-std::string save(const File& file, const std::string& path);
+// place; fails with the system's reason.
+[[nodiscard]] outcome::Failure save(const File& file, const std::string& path);
 
 }  // namespace ini

@@ -10,11 +10,16 @@ void Document::onError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
 }
 
 Document::Document() : doc_(HPDF_New(onError, &failure_)) {
-    if (!doc_) throw Error("libharu cannot start a document");
+    if (!doc_) {
+        failure_ = "libharu cannot start a document";
+        return;
+    }
     HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
 }
 
-Document::~Document() { HPDF_Free(doc_); }
+Document::~Document() {
+    if (doc_) HPDF_Free(doc_);
+}
 
 void Document::check() const {
     if (!failure_.empty()) throw Error(failure_);

@@ -16,14 +16,17 @@ constexpr double pointsPerMm = 72.0 / 25.4;
 
 class Document {
 public:
-    Document();  // streams compressed; throws Error when libharu cannot start
+    // Streams compressed. Without a document (get() null) when libharu cannot
+    // start, failure() saying so.
+    Document();
     ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
     HPDF_Doc get() const { return doc_; }
     const std::string& failure() const { return failure_; }
-    // Throws Error with the first failure libharu reported, if any.
+    // Throws Error with the first failure libharu reported, if any (or that
+    // it could not start).
     void check() const;
     // The saved document's bytes; throws Error after any failure.
     std::string bytes();

@@ -1,5 +1,7 @@
 #pragma once
-// What the PDF writers throw when libharu or the file refuses the document.
+// What the writers of this folder throw inside it when libharu refuses the
+// document or a font: caught at its edge (text_pages.cpp), which returns it
+// as a failure, so that no caller sees it.
 #include <stdexcept>
 
 namespace pdf {

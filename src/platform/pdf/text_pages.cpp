@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/pdf/document.h"
+#include "platform/pdf/error.h"
 #include "platform/pdf/font_codes.h"
 
 namespace pdf {
@@ -28,6 +29,7 @@ std::string fontFile(const std::string& family, bool bold) {
 class TextPages::Writer {
 public:
     Writer() {
+        doc_.check();  // a document libharu could not start
         HPDF_UseUTFEncodings(doc_.get());
         HPDF_SetCurrentEncoder(doc_.get(), "UTF-8");
         doc_.check();
@@ -108,15 +110,38 @@ private:
     std::map<std::string, FontCodes> fonts_;
 };
 
-TextPages::TextPages(double widthMm, double heightMm, TextRow rows)
-    : writer_(std::make_unique<Writer>()), width_(widthMm), height_(heightMm), rows_(rows) {}
+// The edge of this folder: what libharu refused, thrown inside, is returned from here.
+TextPages::TextPages(double widthMm, double heightMm, TextRow rows) : width_(widthMm), height_(heightMm), rows_(rows) {
+    try {
+        writer_ = std::make_unique<Writer>();
+    } catch (const Error& e) {
+        failure_ = outcome::Failure(e.what());
+    }
+}
 TextPages::~TextPages() = default;
 
-void TextPages::add(const print::Page& page) { writer_->page(page, width_, height_, rows_); }
-bool TextPages::save(const std::function<bool(std::string_view bytes)>& out) { return writer_->save(out); }
+void TextPages::add(const print::Page& page) {
+    if (failure_.failed()) return;
+    try {
+        writer_->page(page, width_, height_, rows_);
+    } catch (const Error& e) {
+        failure_ = outcome::Failure(e.what());
+    }
+}
+
+outcome::Failure TextPages::save(const std::function<bool(std::string_view bytes)>& out) {
+    if (failure_.failed()) return failure_;
+    try {
+        if (!writer_->save(out)) return outcome::Failure::told();
+    } catch (const Error& e) {
+        failure_ = outcome::Failure(e.what());
+    }
+    return failure_;
+}
 
 double builtInTextWidth(const std::string& text, double size, const std::string& fontName) {
     Document doc;
+    if (!doc.get()) return 0;
     HPDF_Page page = HPDF_AddPage(doc.get());
     HPDF_Page_SetWidth(page, 576);
     HPDF_Page_SetHeight(page, 792);
@@ -126,10 +151,15 @@ double builtInTextWidth(const std::string& text, double size, const std::string&
     return HPDF_Page_TextWidth(page, text.c_str()) / pointsPerMm;
 }
 
-std::string textPages(const print::Document& document, double widthMm, double heightMm, TextRow rows) {
-    TextPages::Writer writer;
-    for (std::size_t i = 0; i < document.pageCount(); ++i) writer.page(document.page(i), widthMm, heightMm, rows);
-    return writer.bytes();
+outcome::Result<std::string> textPages(const print::Document& document, double widthMm, double heightMm,
+                                       TextRow rows) {
+    try {
+        TextPages::Writer writer;
+        for (std::size_t i = 0; i < document.pageCount(); ++i) writer.page(document.page(i), widthMm, heightMm, rows);
+        return writer.bytes();
+    } catch (const Error& e) {
+        return outcome::Failure(e.what());
+    }
 }
 
 }  // namespace pdf

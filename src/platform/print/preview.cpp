@@ -57,8 +57,8 @@ std::string replaceQuestion(const std::vector<std::string>& existing) {
 
 std::string replaceFileQuestion(const std::string& path) { return "Фајлот " + path + " веќе постои.\r\nДа се замени?"; }
 
-void reportFailure(const std::string& failure) {
-    if (!failure.empty()) ui::msgStop(failure, errorTitle);
+void reportFailure(const outcome::Failure& failure) {
+    if (failure.toShow()) ui::msgStop(failure.message(), errorTitle);
 }
 
 void define(const std::shared_ptr<State>& state) {
@@ -78,9 +78,9 @@ void define(const std::shared_ptr<State>& state) {
         // A name without an extension gets ".pdf"; the dialog asked only about the name typed.
         const std::string path = desktop::withExtension(*chosen, ".pdf");
         if (path != *chosen) {
-            const desktop::Presence there = desktop::presence(path);
-            if (!there.failure.empty()) return reportFailure(there.failure);
-            if (there.exists && !ui::msgYesNo(replaceFileQuestion(path))) return;
+            const outcome::Result<bool> there = desktop::presence(path);
+            if (!there.ok()) return reportFailure(there.failure());
+            if (there.value() && !ui::msgYesNo(replaceFileQuestion(path))) return;
         }
         reportFailure(savePdf(state->document, path));
     });

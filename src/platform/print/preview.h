@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/print/document.h"
 
 namespace print {
@@ -15,11 +16,11 @@ namespace print {
 // `btnClose`. A printer that refuses the set-up is reported; nothing is shown.
 void preview(const Document& document);
 
-// What the preview's save buttons write. Each returns the system's reason when
-// it fails (savePdf naming the file), leaving no partial file; empty when done.
-std::string savePdf(const Document& document, const std::string& path);
+// What the preview's save buttons write. Each fails with the system's reason
+// naming the file, leaving no partial file.
+[[nodiscard]] outcome::Failure savePdf(const Document& document, const std::string& path);
 // Pictures named page-001.png, page-002.png, ... in the folder.
-std::string savePictures(const Document& document, const std::string& folder);
+[[nodiscard]] outcome::Failure savePictures(const Document& document, const std::string& folder);
 // The names of those pictures that already stand in the folder.
 std::vector<std::string> existingPictures(const Document& document, const std::string& folder);
 

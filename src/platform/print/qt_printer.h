@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/failure/failure.h"
 #include "platform/print/document.h"
 #include "platform/print/printers.h"
 
@@ -35,7 +36,7 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm);
 QImage picture(const Page& page, const PageArea& paper, double dotsPerInch);
 
 // Prints the document on its set-up's printer (the built-in PDF printer asks
-// for the file first). The reason when it fails; empty when done or cancelled.
-std::string sendToPrinter(const Document& document);
+// for the file first). Fails with the reason; a cancelled question is no failure.
+[[nodiscard]] outcome::Failure sendToPrinter(const Document& document);
 
 }  // namespace print::detail

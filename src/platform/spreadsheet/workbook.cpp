@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
-#include "platform/desktop/files.h"
 #include "platform/text/utf8.h"
 
 namespace spreadsheet {
@@ -51,26 +49,22 @@ bool fitsCell(std::string_view text) {
     return units <= cellLimit;
 }
 
-Workbook::Workbook(std::string path, desktop::Readers readers)
-    : path_(std::move(path)), partial_(desktop::temporaryBeside(path_, readers)) {
-    if (partial_.empty()) {
-        failure_ = desktop::refusedTarget(path_);
-        if (failure_.empty()) failure_ = std::strerror(errno);
+Workbook::Workbook(std::string path, desktop::Readers readers) : file_(std::move(path), readers) {
+    if (file_.failure().failed()) {
+        failure_ = file_.failure().message();
         return;
     }
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     errno = 0;
-    book_ = workbook_new_opt(partial_.c_str(), &options);
+    book_ = workbook_new_opt(file_.temporary().c_str(), &options);
     if (book_) sheet_ = workbook_add_worksheet(book_, nullptr);
     if (!sheet_) failure_ = errno ? std::strerror(errno) : lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }
 
 Workbook::~Workbook() {
-    // Closing writes the file; a workbook never saved leaves none behind.
+    // Closing writes the file; a workbook never saved leaves none behind (file_ removes it).
     if (book_) workbook_close(book_);
-    std::error_code ignored;
-    if (!partial_.empty()) std::filesystem::remove(partial_, ignored);
 }
 
 void Workbook::check(int error) {
@@ -118,18 +112,16 @@ void Workbook::text(int row, int column, std::string_view value, int style) {
                                  escaped.c_str(), styles_.at(static_cast<std::size_t>(style))));
 }
 
-std::string Workbook::save() {
-    if (!book_) return failure_;
+outcome::Failure Workbook::save() {
+    if (!book_) return outcome::Failure(failure_);
     errno = 0;
     const lxw_error closed = workbook_close(book_);
     // libxlsxwriter says what it was doing; the system's reason, where it left one, says why.
     const int error = errno;
     book_ = nullptr;
-    if (closed != LXW_NO_ERROR) return error ? std::strerror(error) : lxw_strerror(closed);
-    if (!failure_.empty()) return failure_;
-    if (std::string failure = desktop::renameInto(partial_, path_); !failure.empty()) return failure;
-    partial_.clear();
-    return "";
+    if (closed != LXW_NO_ERROR) return outcome::Failure(error ? std::strerror(error) : lxw_strerror(closed));
+    if (!failure_.empty()) return outcome::Failure(failure_);
+    return file_.place();
 }
 
 }  // namespace spreadsheet

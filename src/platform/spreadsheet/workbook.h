@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop/files.h"
+#include "platform/desktop/produced_file.h"
+#include "platform/failure/failure.h"
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -59,13 +60,13 @@ public:
     void text(int row, int column, std::string_view value, int style);
 
     // Writes the file under a temporary name in its folder and renames it into
-    // place; the reason (and no file) when it could not be written, else empty.
-    std::string save();
+    // place; fails with the reason (and no file) when it could not be written.
+    [[nodiscard]] outcome::Failure save();
 
 private:
     // Keeps libxlsxwriter's first failure; the calls after it do nothing.
     void check(int error);
-    std::string path_, partial_;
+    desktop::FileByName file_;
     std::string failure_;  // the first failure, as save() reports it
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;

@@ -69,7 +69,7 @@ std::string escapedHtml(std::string_view text) {
 
 void fatal(std::string_view what) {
     // The program ends either way: a log that cannot be written changes nothing of that.
-    desktop::appendToFile("ErrorLog.Htm",
+    (void)desktop::appendToFile("ErrorLog.Htm",
                           "<html><body><p><b>Program Error</b></p><p>" + escapedHtml(what) + "</p></body></html>\n");
     interaction().message(MsgKind::Stop, "Program Error", what);
     releaseAllWindows();

@@ -17,11 +17,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/failure_text.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::said;
 
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,9 +51,9 @@ TEST(WithExtension, AddedOnlyToANameWithoutOne) {
 TEST(WriteFile, WritesTheBytesAndReplacesAnOldFile) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("a.txt");
-    EXPECT_EQ(desktop::writeFile(path, std::string("one\r\ntwo\0", 9)), "");
+    EXPECT_EQ(said(desktop::writeFile(path, std::string("one\r\ntwo\0", 9))), "");
     EXPECT_EQ(contents(path), std::string("one\r\ntwo\0", 9));
-    EXPECT_EQ(desktop::writeFile(path, "new"), "");
+    EXPECT_EQ(said(desktop::writeFile(path, "new")), "");
     EXPECT_EQ(contents(path), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
@@ -59,7 +61,7 @@ TEST(WriteFile, WritesTheBytesAndReplacesAnOldFile) {
 TEST(WriteFile, FailureGivesTheReasonAndLeavesNothing) {
     testing_support::TempFolder folder;
     // A missing folder: nothing can be created.
-    EXPECT_EQ(desktop::writeFile(folder.file("missing/a.txt"), "x"), "No such file or directory");
+    EXPECT_EQ(said(desktop::writeFile(folder.file("missing/a.txt"), "x")), "No such file or directory");
 }
 
 TEST(WriteFile, WhatIsNoFileIsRefusedByNameAndLeftAlone) {
@@ -69,8 +71,8 @@ TEST(WriteFile, WhatIsNoFileIsRefusedByNameAndLeftAlone) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     fs::create_symlink("/dev/null", device);  // a device, reached as the user may name it
     for (const std::string& target : {dir, pipe, device}) {
-        EXPECT_EQ(desktop::writeFile(target, "x"), target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
-        EXPECT_EQ(desktop::temporaryBeside(target), "") << target;
+        EXPECT_EQ(said(desktop::writeFile(target, "x")), target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
+        EXPECT_FALSE(desktop::temporaryBeside(target).ok()) << target;
     }
     EXPECT_TRUE(fs::is_directory(dir));
     EXPECT_TRUE(fs::is_fifo(pipe));
@@ -86,7 +88,7 @@ TEST(WriteFile, TheTargetTakenWhileWritingIsNotReplaced) {
         ASSERT_TRUE(writer.started());
         writer.write("x");
         ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);  // a pipe, which a rename would replace
-        EXPECT_NE(writer.commit(), "");
+        EXPECT_NE(said(writer.commit()), "");
     }
     EXPECT_TRUE(fs::is_fifo(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
@@ -100,17 +102,17 @@ TEST(FileWriter, ClosedFileWaitsUnderItsTemporaryNameUntilCommit) {
     {
         desktop::FileWriter file(path);
         file.write("new");
-        EXPECT_EQ(file.close(), "");
+        EXPECT_EQ(said(file.close()), "");
         EXPECT_EQ(contents(path), "old");
         EXPECT_EQ(count(), 2);  // the old file and the complete temporary one
-        EXPECT_EQ(file.commit(), "");
+        EXPECT_EQ(said(file.commit()), "");
         EXPECT_EQ(contents(path), "new");
         EXPECT_EQ(count(), 1);
     }
     {
         desktop::FileWriter file(path);
         file.write("dropped");
-        EXPECT_EQ(file.close(), "");
+        EXPECT_EQ(said(file.close()), "");
     }  // dropped after close without a commit: the temporary file goes, the old one stays
     EXPECT_EQ(contents(path), "new");
     EXPECT_EQ(count(), 1);
@@ -132,7 +134,7 @@ TEST(FileWriter, ALargeFileArrivesWholeAndOneTheSystemStopsTakingFails) {
     {
         desktop::FileWriter file(folder.file("whole.xml"));
         EXPECT_TRUE(writeAll(file));
-        EXPECT_EQ(file.commit(), "");
+        EXPECT_EQ(said(file.commit()), "");
         EXPECT_EQ(contents(folder.file("whole.xml")), bytes);
     }
     // The system stops taking the file at 3 MB (the limit of a file's size
@@ -148,7 +150,7 @@ TEST(FileWriter, ALargeFileArrivesWholeAndOneTheSystemStopsTakingFails) {
     {
         desktop::FileWriter file(folder.file("cut.xml"));
         accepted = writeAll(file);
-        reason = file.commit();
+        reason = said(file.commit());
     }
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, signalBefore);
@@ -165,12 +167,12 @@ TEST(FileWriter, APlaceTakenAfterTheStartShowsBeforeTheCommitAndAFailedCommitCan
     {
         desktop::FileWriter file(target);
         file.write("complete");
-        ASSERT_EQ(file.close(), "");
-        EXPECT_EQ(file.placeable(), "");
+        ASSERT_EQ(said(file.close()), "");
+        EXPECT_EQ(said(file.placeable()), "");
         fs::create_directory(target);  // something else takes the name
-        EXPECT_EQ(file.placeable(),
+        EXPECT_EQ(said(file.placeable()),
                   target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
-        EXPECT_NE(file.commit(), "");
+        EXPECT_NE(said(file.commit()), "");
         kept = file.keep();
     }  // the writer gone, the kept file stays
     EXPECT_EQ(fs::path(kept).parent_path(), folder.path());
@@ -214,8 +216,8 @@ TEST(FileWriter, StaleTemporaryFilesGoWhenAFileIsWrittenInTheirFolder) {
     for (const auto& file : beside) std::ofstream(folder.file(file.name)) << "partial";
     fs::create_directory(folder.file(".kasavel-" + dead + "-folder"));  // not a file: left alone
     for (const auto& write : std::vector<std::function<void()>>{
-             [&] { EXPECT_EQ(desktop::writeFile(target, "whole"), ""); },
-             [&] { EXPECT_EQ(desktop::renameInto(desktop::temporaryBeside(folder.file("b.txt")), target), ""); }}) {
+             [&] { EXPECT_EQ(said(desktop::writeFile(target, "whole")), ""); },
+             [&] { EXPECT_EQ(said(desktop::renameInto(desktop::temporaryBeside(folder.file("b.txt")).value(), target)), ""); }}) {
         write();
         for (const auto& file : beside) EXPECT_EQ(fs::exists(folder.file(file.name)), file.stays) << file.name;
         std::ofstream(folder.file(beside[0].name)) << "partial";  // killed again
@@ -235,14 +237,14 @@ TEST(FileWriter, AKilledWritersFileStaysOnceSetAside) {
         if (child == 0) {
             desktop::FileWriter file(target);
             file.write("complete");
-            const bool ready = file.close().empty() && (!setAside || file.setAside().empty());
+            const bool ready = !file.close().failed() && (!setAside || !file.setAside().failed());
             ::_exit(ready ? 9 : 1);  // no destructor runs, as after a kill
         }
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_EQ(WEXITSTATUS(status), 9);
         ASSERT_EQ(namesIn(folder.path()).size(), 1u);
-        EXPECT_EQ(desktop::writeFile(target, "next batch"), "");
+        EXPECT_EQ(said(desktop::writeFile(target, "next batch")), "");
         const auto names = namesIn(folder.path());
         using Names = std::vector<std::string>;
         const Names expected = setAside ? Names{"N1012261.ABC", "N1012261.ABC.задржан"} : Names{"N1012261.ABC"};
@@ -258,9 +260,9 @@ TEST(FileWriter, SetAsideFilesTakeTheirTargetsNameAndANumberOnceTaken) {
     for (const char* bytes : {"first", "second"}) {
         desktop::FileWriter file(target);
         file.write(bytes);
-        ASSERT_EQ(file.setAside(), "");
+        ASSERT_EQ(said(file.setAside()), "");
         fs::create_directory(target);  // the rename fails after the work
-        EXPECT_NE(file.commit(), "");
+        EXPECT_NE(said(file.commit()), "");
         kept.push_back(file.keep());
         fs::remove(target);
     }
@@ -276,7 +278,7 @@ TEST(FileWriter, SetAsideFilesTakeTheirTargetsNameAndANumberOnceTaken) {
     {
         desktop::FileWriter file(target);
         file.write("work refused");
-        ASSERT_EQ(file.setAside(), "");
+        ASSERT_EQ(said(file.setAside()), "");
     }
     EXPECT_EQ(namesIn(folder.path()).size(), 2u);
 }
@@ -307,15 +309,15 @@ TEST(FileWriter, TheLongestNameIsWrittenAndSetAside) {
     std::string longest(253, 'a');
     longest += "ж";  // 255 bytes, its last character two of them
     ASSERT_EQ(longest.size(), 255u);
-    EXPECT_EQ(desktop::writeFile(folder.file(longest), "whole"), "");
+    EXPECT_EQ(said(desktop::writeFile(folder.file(longest), "whole")), "");
     EXPECT_EQ(contents(folder.file(longest)), "whole");
     desktop::FileWriter file(folder.file(longest));
     file.write("kept");
-    ASSERT_EQ(file.setAside(), "");
+    ASSERT_EQ(said(file.setAside()), "");
     const std::string kept = file.keep();
     EXPECT_EQ(fs::path(kept).filename().string(), std::string(255 - 15, 'a') + ".задржан");
     EXPECT_EQ(contents(kept), "kept");
-    EXPECT_EQ(desktop::writeFile(folder.file(longest + "b"), "x"), "File name too long");
+    EXPECT_EQ(said(desktop::writeFile(folder.file(longest + "b"), "x")), "File name too long");
 }
 
 TEST(Presence, TellsWhatStandsOrWhyItCannotBeTold) {
@@ -337,9 +339,9 @@ TEST(Presence, TellsWhatStandsOrWhyItCannotBeTold) {
         {file + "/a.txt", false, file + "/a.txt: Not a directory"},
     };
     for (const auto& c : cases) {
-        const desktop::Presence p = desktop::presence(c.path);
-        EXPECT_EQ(p.exists, c.exists) << c.path;
-        EXPECT_EQ(p.failure, c.failure) << c.path;
+        const outcome::Result<bool> p = desktop::presence(c.path);
+        EXPECT_EQ(p.value(), c.exists) << c.path;
+        EXPECT_EQ(said(p.failure()), c.failure) << c.path;
     }
 }
 
@@ -360,8 +362,8 @@ namespace {
 TEST(AppendToFile, AppendsToARegularFileOnlyFollowingNoLink) {
     testing_support::TempFolder folder;
     const std::string log = folder.file("ErrorLog.Htm");
-    EXPECT_EQ(desktop::appendToFile(log, "first\n"), "");
-    EXPECT_EQ(desktop::appendToFile(log, "second\n"), "");
+    EXPECT_EQ(said(desktop::appendToFile(log, "first\n")), "");
+    EXPECT_EQ(said(desktop::appendToFile(log, "second\n")), "");
     EXPECT_EQ(contents(log), "first\nsecond\n");
 
     const std::string elsewhere = folder.file("elsewhere.txt"), linked = folder.file("linked.htm");
@@ -376,7 +378,7 @@ TEST(AppendToFile, AppendsToARegularFileOnlyFollowingNoLink) {
         {folder.file("folder.htm"), std::strerror(EISDIR)},
         {folder.file("pipe.htm"), std::strerror(ENXIO)},  // no reader: not waited on
     };
-    for (const auto& [path, reason] : refused) EXPECT_EQ(desktop::appendToFile(path, "planted\n"), reason) << path;
+    for (const auto& [path, reason] : refused) EXPECT_EQ(said(desktop::appendToFile(path, "planted\n")), reason) << path;
     EXPECT_EQ(contents(elsewhere), "kept");
     EXPECT_FALSE(fs::exists(folder.file("missing.txt")));
     EXPECT_TRUE(fs::is_empty(folder.file("folder.htm")));

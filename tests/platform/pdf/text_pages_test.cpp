@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/desktop/files.h"
+#include "support/failure_text.h"
 #include "support/pdf_info.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
@@ -21,7 +22,9 @@ struct Written {
     std::string path = folder.file("report.pdf");
     explicit Written(const print::Document& doc, double width = 210, double height = 297,
                      pdf::TextRow rows = pdf::TextRow::Baseline) {
-        EXPECT_EQ(desktop::writeFile(path, pdf::textPages(doc, width, height, rows)), "");
+        const outcome::Result<std::string> bytes = pdf::textPages(doc, width, height, rows);
+        EXPECT_EQ(testing_support::said(bytes.failure()), "");
+        EXPECT_EQ(testing_support::said(desktop::writeFile(path, bytes.value())), "");
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/print/printers.h"
 #include "platform/print/qt_printer.h"
 #include "platform/ui/registry.h"
+#include "support/failure_text.h"
 #include "support/current_folder.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
@@ -36,7 +37,7 @@ void click(const std::string& control) { ui::detail::invoke(ui::detail::control(
 TEST(PrintOutput, PdfHasOnePagePerPageOfThePaperSizeWithItsTexts) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("order.pdf");
-    ASSERT_EQ(print::savePdf(threePages(), path), "");
+    ASSERT_EQ(testing_support::said(print::savePdf(threePages(), path)), "");
     const auto info = testing_support::pdfInfo(path);
     EXPECT_TRUE(info.readable);
     EXPECT_EQ(info.pages, 3);
@@ -62,7 +63,7 @@ TEST(PrintOutput, PdfTextReadsBackAsShownCharactersBeyondTheSixteenBitRangeInclu
     d.pages[1].text(40, 10, "Plata \U0001F600 \U0001D11E kraj", {"Arial", 10, false});
     testing_support::TempFolder folder;
     const std::string path = folder.file("order.pdf");
-    ASSERT_EQ(print::savePdf(d, path), "");
+    ASSERT_EQ(testing_support::said(print::savePdf(d, path)), "");
     EXPECT_EQ(testing_support::pdfTextComplaints(path), "");
     const std::string text = testing_support::pdfText(path);
     EXPECT_NE(text.find("Страна 2"), std::string::npos) << text;
@@ -71,7 +72,7 @@ TEST(PrintOutput, PdfTextReadsBackAsShownCharactersBeyondTheSixteenBitRangeInclu
 
 TEST(PrintOutput, PicturesOnePngPerPage) {
     testing_support::TempFolder folder;
-    ASSERT_EQ(print::savePictures(threePages(), folder.path().string()), "");
+    ASSERT_EQ(testing_support::said(print::savePictures(threePages(), folder.path().string())), "");
     for (const char* name : {"page-001.png", "page-002.png", "page-003.png"}) {
         const QImage picture(QString::fromStdString(folder.file(name)));
         ASSERT_FALSE(picture.isNull()) << name;
@@ -84,14 +85,14 @@ TEST(PrintOutput, PicturesOnePngPerPage) {
 
 TEST(PrintOutput, AFailedSaveNamesTheFileAndTheReasonAndLeavesNoFile) {
     testing_support::TempFolder folder;
-    EXPECT_EQ(print::savePdf(threePages(), folder.file("missing/order.pdf")),
+    EXPECT_EQ(testing_support::said(print::savePdf(threePages(), folder.file("missing/order.pdf"))),
               folder.file("missing/order.pdf") + ": No such file or directory");
-    EXPECT_EQ(print::savePictures(threePages(), folder.file("missing")),
+    EXPECT_EQ(testing_support::said(print::savePictures(threePages(), folder.file("missing"))),
               folder.file("missing/page-001.png") + ": No such file or directory");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     {
         testing_support::FileSizeLimit full(1000);
-        EXPECT_EQ(print::savePictures(threePages(), folder.path().string()),
+        EXPECT_EQ(testing_support::said(print::savePictures(threePages(), folder.path().string())),
                   folder.file("page-001.png") + ": File too large");
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
@@ -100,20 +101,20 @@ TEST(PrintOutput, AFailedSaveNamesTheFileAndTheReasonAndLeavesNoFile) {
 TEST(PrintOutput, APdfTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("order.pdf");
-    ASSERT_EQ(print::savePdf(threePages(), path), "");
+    ASSERT_EQ(testing_support::said(print::savePdf(threePages(), path)), "");
     const std::string earlier = testing_support::fileBytes(path);
     print::Document longer = threePages();
     for (int i = 0; i < 40; ++i) longer.newPage().text(20, 10, "Страна", {"Times New Roman", 12, false});
     {
         // Room for the earlier file, not for the new one with a second font.
         testing_support::FileSizeLimit full(earlier.size() + 1000);
-        EXPECT_EQ(print::savePdf(longer, path), path + ": File too large");
+        EXPECT_EQ(testing_support::said(print::savePdf(longer, path)), path + ": File too large");
     }
     EXPECT_EQ(testing_support::fileBytes(path), earlier);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
               1);
     std::filesystem::create_directory(folder.file("folder.pdf"));
-    EXPECT_EQ(print::savePdf(threePages(), folder.file("folder.pdf")),
+    EXPECT_EQ(testing_support::said(print::savePdf(threePages(), folder.file("folder.pdf"))),
               folder.file("folder.pdf") + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
 }
 
@@ -123,13 +124,13 @@ TEST(PrintOutput, TheBuiltInPrinterWritesTheChosenPdfFile) {
     testing_support::RecordingInteraction seam;
     seam.paths = {folder.file("printed.pdf"), std::nullopt};
     std::ofstream(folder.file("printed.pdf.tmp")) << "the user's own";  // no name the printer may take
-    ASSERT_EQ(print::detail::sendToPrinter(threePages()), "");
+    ASSERT_EQ(testing_support::said(print::detail::sendToPrinter(threePages())), "");
     const auto info = testing_support::pdfInfo(folder.file("printed.pdf"));
     EXPECT_TRUE(info.readable);
     EXPECT_EQ(info.pages, 3);
     EXPECT_EQ(info.pageSize, "842 x 595 pts (A4)");  // Qt rounds the page to whole points
     // Cancelled: nothing printed, nothing said.
-    EXPECT_EQ(print::detail::sendToPrinter(threePages()), "");
+    EXPECT_EQ(testing_support::said(print::detail::sendToPrinter(threePages())), "");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
               2);
     std::ifstream own(folder.file("printed.pdf.tmp"));
