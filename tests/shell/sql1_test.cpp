@@ -155,8 +155,7 @@ TEST_F(Sql1, AQueryRunsExactlyOneStatement) {
         SCOPED_TRACE(sql);
         ui.shown.clear();
         try {
-            shell::query(db, sql);
-            ADD_FAILURE() << "the program goes on";
+            ADD_FAILURE() << "the program goes on: " << shell::query(db, sql).ok;
         } catch (const testing_support::ProgramEnded& ended) {
             EXPECT_EQ(ended.code, 1);
         }
