@@ -185,7 +185,8 @@ bool Savepoint::release() {
 
 void Savepoint::undo() {
     open_ = false;
-    // Undone after a failure already told: their own failures have nothing left to say.
+    // Quiet: what led here (a failure, already told, or a way out before the
+    // release) is all there is to say, and the ROLLBACK below ends what these leave.
     static_cast<void>(shell::exec(db_, "ROLLBACK TO " + name_ + "; RELEASE " + name_));
     if (began_ && !sqlite3_get_autocommit(db_)) static_cast<void>(shell::exec(db_, "ROLLBACK"));
 }
