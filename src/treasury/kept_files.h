@@ -17,7 +17,7 @@ namespace treasury {
 
 // Records the set-aside file `kept` (its file name) inside the transaction
 // that stores its orders; false after a failed statement (rolled back).
-bool recordKept(shell::Transaction& transaction, const std::string& kept);
+[[nodiscard]] bool recordKept(shell::Transaction& transaction, const std::string& kept);
 
 // Forgets the record once the file is in place. A record left behind (the
 // program ended first) is dropped by the next settleKeptFiles.

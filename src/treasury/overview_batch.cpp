@@ -82,6 +82,8 @@ public:
           take_([this](const ui::TextTable& stored, std::size_t row, std::size_t p) { return take(stored, row, p); }) {
         batch_.input.AGFAJL.resize(lines.size());
     }
+    BatchBuilder(const BatchBuilder&) = delete;  // its row handler holds `this`
+    BatchBuilder& operator=(const BatchBuilder&) = delete;
 
     const shell::StoredLines& lines() const { return lines_; }
     void add(const ui::TextTable& stored, std::size_t row) { lines_.add(stored, row, take_); }
