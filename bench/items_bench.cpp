@@ -32,6 +32,7 @@
 #include "timing.h"
 #include "plain_read.h"
 #include "scratch_database.h"
+#include "setup_step.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ using bench::best, bench::readPlain, bench::report;
 constexpr int recipientCount = 5000;
 constexpr int surnameColumn = payments::item::SURNAME;
 
-void run(sqlite3* db, const std::string& sql) { shell::MISCSQL1(db, sql); }
+void run(sqlite3* db, const std::string& sql) { bench::must(shell::MISCSQL1(db, sql)); }
 
 // n(i) counting 1 to `count`, for the INSERT ... SELECT of the fixture.
 std::string numbers(int count) {

@@ -23,6 +23,7 @@
 #include "shell/sql1.h"
 #include "plain_read.h"
 #include "scratch_database.h"
+#include "setup_step.h"
 
 namespace {
 
@@ -77,13 +78,13 @@ void createItems(sqlite3* db, int rowCount) {
         columns += (c ? ", C" : "C") + std::to_string(c + 1) + " TEXT";
         values += (c ? ", " : "") + std::string(shapes[c]);
     }
-    shell::MISCSQL1(db, "CREATE TABLE People (ID INTEGER PRIMARY KEY, First TEXT, Surname TEXT, Place TEXT)");
+    bench::must(shell::MISCSQL1(db, "CREATE TABLE People (ID INTEGER PRIMARY KEY, First TEXT, Surname TEXT, Place TEXT)"));
     bench::insertPeople(db, "INSERT INTO People VALUES (?1, ?2, ?3, ?4)", 5000);
     const std::string sql = "CREATE TABLE Items (" + columns +
                             ");"
                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                             std::to_string(rowCount) + ") INSERT INTO Items SELECT " + values + " FROM n;";
-    shell::MISCSQL1(db, sql);
+    bench::must(shell::MISCSQL1(db, sql));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "plain_read.h"
 #include "timing.h"
 #include "scratch_database.h"
+#include "setup_step.h"
 
 namespace {
 
@@ -32,24 +33,24 @@ constexpr int nameColumn = 13;  // the recipient's name
 
 // One payer with its account and account code, and its orders of form 60.
 void createOrders(sqlite3* db) {
-    shell::MISCSQL1(db,
+    bench::must(shell::MISCSQL1(db,
                     "CREATE TABLE Isplakjaci (ID INTEGER PRIMARY KEY, Naziv TEXT, Sediste TEXT, VidNaTrezor TEXT);"
                     "INSERT INTO Isplakjaci VALUES (1, 'ООУ Браќа Миладиновци', 'Струга', 'TRZ');"
                     "CREATE TABLE IsplakjaciZiroSmetki (ID INTEGER PRIMARY KEY, IsplakjaciID INTEGER, ZiroSmetka TEXT);"
                     "INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, '788014101263814');"
                     "CREATE TABLE Konta (ID INTEGER PRIMARY KEY, Sifra TEXT, Opis TEXT, Status INTEGER);"
-                    "INSERT INTO Konta VALUES (1, '424110', 'Патни трошоци', 1);");
-    shell::MISCSQL1(db, treasury::naloziCreate());
-    shell::MISCSQL1(db, "CREATE TABLE People (ID INTEGER PRIMARY KEY, First TEXT, Surname TEXT, Place TEXT)");
+                    "INSERT INTO Konta VALUES (1, '424110', 'Патни трошоци', 1);"));
+    bench::must(shell::MISCSQL1(db, treasury::naloziCreate()));
+    bench::must(shell::MISCSQL1(db, "CREATE TABLE People (ID INTEGER PRIMARY KEY, First TEXT, Surname TEXT, Place TEXT)"));
     bench::insertPeople(db, "INSERT INTO People VALUES (?1, ?2, ?3, ?4)", 5000);
-    shell::MISCSQL1(
+    bench::must(shell::MISCSQL1(
         db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(orderCount) +
                 ") INSERT INTO Nalozi SELECT i, CASE i % 3 WHEN 0 THEN '20261201' ELSE '' END, "
                 "printf('202612%02d', i % 28 + 1), '100000000063095', '788014101263814', '424110', '11', "
                 "'Патни трошоци за месец ' || (i % 12 + 1), '101', printf('%19.2f', (i * 7919 % 10000000) / 100.0), "
                 "printf('5000000%08d', i % 997), (SELECT First || ' ' || Surname || ' ' || Place FROM People "
                 "WHERE ID = (i * 761) % 5000 + 1), '', '', '', 'ПБ-' || i, '60', '2', '4030990123456', 1, 1, 1, i % 50 + 1, "
-                "i % 90 + 1, 0 FROM n;");
+                "i % 90 + 1, 0 FROM n;"));
 }
 
 }  // namespace

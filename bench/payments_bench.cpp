@@ -26,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "memory.h"
 #include "people.h"
+#include "setup_step.h"
 #include "synced_write.h"
 #include "timing.h"
 
@@ -140,14 +141,14 @@ int main(int argc, char** argv) {
 
     sqlite3* db = nullptr;
     sqlite3_open((folder / "Kasavel.db").c_str(), &db);
-    shell::MISCSQL1(db, treasury::naloziCreate());
-    const auto empty = [&] { shell::MISCSQL1(db, "DELETE FROM Nalozi"); };
+    bench::must(shell::MISCSQL1(db, treasury::naloziCreate()));
+    const auto empty = [&] { bench::must(shell::MISCSQL1(db, "DELETE FROM Nalozi")); };
     const double stored = best(
         [&] {
             shell::Transaction t(db);
             shell::Statement insert(db, payments::naloziInsert);
-            for (std::size_t r = 0; r < orders.orders.rows(); ++r) t.run(insert, orders.orders, r);
-            t.commit();
+            for (std::size_t r = 0; r < orders.orders.rows(); ++r) bench::must(t.run(insert, orders.orders, r));
+            bench::must(t.commit());
         },
         empty);
     // The baseline: the first order's statement written out as text, run as often.
@@ -162,8 +163,8 @@ int main(int argc, char** argv) {
     const double storedFixed = best(
         [&] {
             shell::Transaction t(db);
-            for (std::size_t i = 0; i < orders.orders.rows(); ++i) t.run(fixed);
-            t.commit();
+            for (std::size_t i = 0; i < orders.orders.rows(); ++i) bench::must(t.run(fixed));
+            bench::must(t.commit());
         },
         empty);
     std::string file;

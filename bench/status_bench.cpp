@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scratch_database.h"
+#include "setup_step.h"
 #include "shell/row_changes.h"
 #include "shell/sql1.h"
 #include "timing.h"
@@ -38,9 +39,9 @@ void preparedPerId(sqlite3* db, const std::vector<std::string>& ids, const char*
 void textPerId(sqlite3* db, const std::vector<std::string>& ids, const std::string& date) {
     shell::Transaction transaction(db);
     for (const std::string& id : ids)
-        transaction.run("UPDATE Nalozi SET DatumNaPodnesuvanje = " + shell::C2SQL(date) + " WHERE ID = " +
-                        shell::C2SQL(id));
-    transaction.commit();
+        bench::must(transaction.run("UPDATE Nalozi SET DatumNaPodnesuvanje = " + shell::C2SQL(date) + " WHERE ID = " +
+                        shell::C2SQL(id)));
+    bench::must(transaction.commit());
 }
 
 }  // namespace
@@ -48,23 +49,23 @@ void textPerId(sqlite3* db, const std::vector<std::string>& ids, const std::stri
 int main() {
     bench::ScratchDatabase scratch;
     sqlite3* db = scratch.db;
-    shell::MISCSQL1(db, treasury::naloziCreate());
-    shell::MISCSQL1(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+    bench::must(shell::MISCSQL1(db, treasury::naloziCreate()));
+    bench::must(shell::MISCSQL1(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                             std::to_string(orderCount) +
                             ") INSERT INTO Nalozi SELECT i, '', '20261215', '100000000063095', '788014101263814', "
                             "'424110', '11', 'Патни трошоци', '000000', '             100.00', '500000000000001', "
-                            "'Ана Анова', '', '', '', 'A' || i, '60', '2', '', 1, 1, 1, 1, 1, 0 FROM n");
+                            "'Ана Анова', '', '', '', 'A' || i, '60', '2', '', 1, 1, 1, 1, 1, 0 FROM n"));
     std::vector<std::string> ids;
     for (int i = orderCount; i >= 1; --i) ids.push_back(std::to_string(i));  // the grid's order, not the table's
 
     std::printf("status change of %d orders\n", orderCount);
     const double changed = bench::best(
-        [&] { shell::changeRows(db, treasury::submissionChange(ids, "20261210")); },
-        [&] { shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''"); }, runs);
+        [&] { bench::must(shell::changeRows(db, treasury::submissionChange(ids, "20261210"))); },
+        [&] { bench::must(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''")); }, runs);
     const double texts = bench::best([&] { textPerId(db, ids, "20261210"); },
-                                     [&] { shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''"); }, runs);
+                                     [&] { bench::must(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''")); }, runs);
     const double prepared = bench::best([&] { preparedPerId(db, ids, "20261210"); },
-                                        [&] { shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''"); },
+                                        [&] { bench::must(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''")); },
                                         runs);
     const auto submitted = shell::SQL(db, "SELECT count(*) FROM Nalozi WHERE DatumNaPodnesuvanje = '20261210'");
     std::printf("  (%s orders submitted)\n", submitted.empty() ? "?" : submitted.at(0, 0).c_str());

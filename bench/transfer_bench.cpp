@@ -20,6 +20,7 @@
 #include "support/dbf_fixture.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"
+#include "setup_step.h"
 #include "timing.h"
 
 namespace {
@@ -69,7 +70,7 @@ sqlite3* openDatabase(const std::string& file) {
         "INSERT INTO Potprihodi (ID, Sifra, Opis, TipoviPrihodiID) VALUES (49, '049', 'Потприход', 28);"
         "INSERT INTO TipoviKalkulacii VALUES (1, '1', 'Бруто', 1);"
         "INSERT INTO TipoviPlacanja VALUES (1, '1', 'Сметка', 1);");
-    for (const auto& s : statements) shell::MISCSQL1(db, s);
+    for (const auto& s : statements) bench::must(shell::MISCSQL1(db, s));
     return db;
 }
 
@@ -106,13 +107,13 @@ int main() {
         [&] {
             shell::Transaction t(db);
             for (int i = 0; i < std::stoi(transferred); ++i) {
-                t.run("insert into Primaci (Ime, Prezime, Adresa, Mesto, OpstiniID, EMBG, DDVObvrznik, MaticenBroj) "
-                      "values ('Петар', 'Петровски', 'Ilindenska', '', '5', '0101990400001', 0, '0000000');");
-                t.run("insert into PrimaciZiroSmetki (PrimaciID, ZiroSmetka) values (last_insert_rowid(), '1');");
-                t.run("insert into Transakcii (IznosBruto, IsplakjaciZiroSmetkiID, PrimaciZiroSmetkiID, "
-                      "TipoviPrihodiID, TipoviKalkulaciiID, TipoviPlacanjaID) values (1, 3, last_insert_rowid(), 28, 1, 1);");
+                bench::must(t.run("insert into Primaci (Ime, Prezime, Adresa, Mesto, OpstiniID, EMBG, DDVObvrznik, MaticenBroj) "
+                      "values ('Петар', 'Петровски', 'Ilindenska', '', '5', '0101990400001', 0, '0000000');"));
+                bench::must(t.run("insert into PrimaciZiroSmetki (PrimaciID, ZiroSmetka) values (last_insert_rowid(), '1');"));
+                bench::must(t.run("insert into Transakcii (IznosBruto, IsplakjaciZiroSmetkiID, PrimaciZiroSmetkiID, "
+                      "TipoviPrihodiID, TipoviKalkulaciiID, TipoviPlacanjaID) values (1, 3, last_insert_rowid(), 28, 1, 1);"));
             }
-            t.commit("COMMIT;");
+            bench::must(t.commit("COMMIT;"));
         },
         fresh);
     std::printf("  (%s employees transferred)\n", transferred.c_str());

@@ -33,6 +33,7 @@
 #include "timing.h"
 #include "people.h"
 #include "scratch_database.h"
+#include "setup_step.h"
 #include "synced_write.h"
 
 namespace {
@@ -53,30 +54,30 @@ void report(const char* what, double ms, const char* baseline, double baseMs) {
 // One state-treasury payer and its unsubmitted orders of forms 60, 70 and 80,
 // to some 5,000 recipients with purposes of varied words and lengths.
 void createOrders(sqlite3* db) {
-    for (const std::string& statement : registers::payerCreateStatements()) shell::MISCSQL1(db, statement);
-    shell::MISCSQL1(db,
+    for (const std::string& statement : registers::payerCreateStatements()) bench::must(shell::MISCSQL1(db, statement));
+    bench::must(shell::MISCSQL1(db,
                     "INSERT INTO Opstini (ID, Sifra, Opis, Status) VALUES (1, '017', 'Струга', 1);"
                     "INSERT INTO Isplakjaci VALUES (1, 'ООУ Браќа Миладиновци', '', '', 'Струга', '1234567', "
-                    "'4030990123456', '', '101', 0, 1, 'OBM', 'TRZ', '11', '');");
-    shell::MISCSQL1(db, treasury::naloziCreate());
-    shell::MISCSQL1(db, "CREATE TEMP TABLE People (n INTEGER PRIMARY KEY, name TEXT, purpose TEXT)");
+                    "'4030990123456', '', '101', 0, 1, 'OBM', 'TRZ', '11', '');"));
+    bench::must(shell::MISCSQL1(db, treasury::naloziCreate()));
+    bench::must(shell::MISCSQL1(db, "CREATE TEMP TABLE People (n INTEGER PRIMARY KEY, name TEXT, purpose TEXT)"));
     {
         shell::Transaction t(db);
         shell::Statement insert(db, "INSERT INTO People VALUES (?1, ?2, ?3)");
         for (int n = 0; n < 5000; ++n) {
             const bench::Person who = bench::person(n);
-            t.run(insert, {std::to_string(n), who.firstName + " " + who.surname + " " + who.place, bench::note(n)});
+            bench::must(t.run(insert, {std::to_string(n), who.firstName + " " + who.surname + " " + who.place, bench::note(n)}));
         }
-        t.commit();
+        bench::must(t.commit());
     }
-    shell::MISCSQL1(
+    bench::must(shell::MISCSQL1(
         db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(orderCount) +
                 ") INSERT INTO Nalozi SELECT i, '', printf('202612%02d', i % 28 + 1), '100000000063095', "
                 "'788014101263814', '424110', '11', p.purpose, '000000', "
                 "printf('%19.2f', (i * 7919 % 10000000) / 100.0), printf('5000000%08d', i * 13 % 4999), "
                 "p.name, '', '', '', printf('%013d', 1000000000 + i), CASE i % 3 WHEN 0 THEN '60' WHEN 1 THEN '70' "
-                "ELSE '80' END, '2', '', 1, 1, 1, i % 50 + 1, 0, 0 FROM n JOIN People p ON p.n = i * 7 % 5000;");
-    shell::MISCSQL1(db, "DROP TABLE People");
+                "ELSE '80' END, '2', '', 1, 1, 1, i % 50 + 1, 0, 0 FROM n JOIN People p ON p.n = i * 7 % 5000;"));
+    bench::must(shell::MISCSQL1(db, "DROP TABLE People"));
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     // The whole confirm: batch, question, file, specification, submission.
     const auto again = [&] {
         close();
-        shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''");
+        bench::must(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''"));
         std::filesystem::remove_all(folder / "TREZOR");
         treasury::VPREGLEDTREZOR();
         ui::Ctl(window, grid).selection(all);
@@ -172,8 +173,8 @@ int main(int argc, char** argv) {
     const double update = best([&] {
         shell::Transaction t(db);
         shell::Statement set(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ?1 WHERE ID = ?2");
-        for (const std::string& id : ids) t.run(set, {"20261210", id});
-        t.commit();
+        for (const std::string& id : ids) bench::must(t.run(set, {"20261210", id}));
+        bench::must(t.commit());
     });
     const auto submitted = shell::SQL(db, "SELECT count(*) FROM Nalozi WHERE DatumNaPodnesuvanje = '20261210'");
     std::printf("  (%zu bytes in the file, %s orders submitted, %s)\n", bytes.size(),

@@ -107,8 +107,7 @@ void LOGON() {
     auto state = std::make_shared<LoginState>();
     sqlite3* db = app().DB;
     if (!readOnly(db)) {  // start-up has said why a read-only database gets no table
-        MISCSQL1(db, KORISNICICREATE);
-        MISCSQL1(db, KORISNICIINDEX);
+        createTables(db, {KORISNICICREATE, KORISNICIINDEX});
     }
     const QueryResult users = query(db, KORISNICIALL);
     state->heldUsers = !users.ok || !users.rows.empty();

@@ -65,7 +65,8 @@ int MAIN() {
     a.DB = opened.db;
     // The user may still read, print and export; every change will say why it fails.
     if (opened.state == DatabaseState::ReadOnly) ui::msgWarning(readOnlyDatabase);
-    MISCSQL1(a.DB, "PRAGMA foreign_keys = ON;");
+    // Without it the foreign keys go unchecked; the failure has been said and the work goes on.
+    static_cast<void>(MISCSQL1(a.DB, "PRAGMA foreign_keys = ON;"));
     ui::setEnterMovesFocus(true);
     PARAMETRITREZORGETDATA();
     createOwnedTables(a.DB);

@@ -13,8 +13,8 @@ void createOwnedTables(sqlite3* db) {
     std::vector<std::string> statements = registers::registerTablesCreate();
     statements.push_back(treasury::naloziCreate());
     statements.push_back(payments::transakciiCreate());
-    // A statement that fails (a table of another shape) is said, as its owner's window says it.
-    for (const std::string& statement : statements) MISCSQL1(db, statement);
+    // A statement that fails is said, as its owner's window says it.
+    createTables(db, statements);
 }
 
 }  // namespace shell

@@ -98,7 +98,7 @@ void PARAMETRITREZOR() {
     if (ui::windowExists(WINDOW)) return;
     {
         ui::WaitWindow wait(vocab::CPORSEPREZEMAATPODATOCITEODBAZA);
-        MISCSQL1(app().DB, PARAMETRICREATEWINDOW);
+        createTables(app().DB, {PARAMETRICREATEWINDOW});
     }
     defineWindow();
     ui::Win(WINDOW).center().activate();

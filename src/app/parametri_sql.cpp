@@ -88,10 +88,11 @@ TreasuryParameters loadParameters(sqlite3* db) {
     // nothing can be added to it.
     const bool fixed = readOnly(db);
     if (fixed && !tableExists(db, "Parametri")) return defaults;
-    if (!fixed) MISCSQL1(db, PARAMETRICREATE);
+    if (!fixed) createTables(db, {PARAMETRICREATE});
     const QueryResult r = query(db, PARAMETRISELECT);
     if (r.ok && !r.rows.empty()) return parametersOfRow(r.rows, 0);
-    if (r.ok && !fixed) MISCSQL1(db, parametriInsert(defaults));
+    // The defaults hold for this run whether or not they could be stored (the failure has been said).
+    if (r.ok && !fixed) static_cast<void>(MISCSQL1(db, parametriInsert(defaults)));
     return defaults;
 }
 

@@ -45,7 +45,7 @@ std::string parametriUpdate(const TreasuryParameters& p);
 TreasuryParameters loadParameters(sqlite3* db);
 // Writes the parameters into every row; into a new row when the table has
 // none. False after a failure, which has been shown.
-bool storeParameters(sqlite3* db, const TreasuryParameters& p);
+[[nodiscard]] bool storeParameters(sqlite3* db, const TreasuryParameters& p);
 
 TreasuryParameters parametersOf(const AppState& app);
 void setParameters(AppState& app, const TreasuryParameters& p);

@@ -43,7 +43,8 @@ void KORISNICISAVE(const std::shared_ptr<listkit::ListState>& list, const EditSt
         refuse(EDIT, {vocab::CPORPRAZNALOZINKA, "txtKorisniciPassword"}, RefusalBox::Plain);
         return;
     }
-    changeOneRow(app().DB, edit.isNew ? userInsert(user) : userUpdate(user, edit.MID));
+    // Closed whether it saved or not, as every edit window: a failure has been said.
+    static_cast<void>(changeOneRow(app().DB, edit.isNew ? userInsert(user) : userUpdate(user, edit.MID)));
     ui::Win(EDIT).release();
     listkit::reload(list);
 }

@@ -57,15 +57,17 @@ int TABLEDELETE(sqlite3* db, std::string_view table, const ui::TextTable& rows, 
     }
     if (selection.size() == 1) {
         const int line = selection.front();
+        // A delete that fails has said why; the list is reloaded either way.
         if (ui::msgYesNo(vocab::CPORDALIBRISEZAPIS + cellOf(rows, line, 1) + " ?"))
-            shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
+            static_cast<void>(shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0))));
         return line;
     }
     if (!ui::msgYesNo(vocab::CPORDALIBRISESITEREDOVI)) return 0;
     // Each row by itself: a row that cannot go (a foreign key still refers to
     // it, it is gone, or its ID is repeated) is reported and the others are
     // still deleted.
-    for (int line : selection) shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0)));
+    for (int line : selection)
+        static_cast<void>(shell::changeOneRow(db, deleteStatement(table, keyColumn, cellOf(rows, line, 0))));
     // The line just above the last deleted one, at its place after the reload.
     return selection.back() - static_cast<int>(selection.size());
 }

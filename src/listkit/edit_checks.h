@@ -25,9 +25,9 @@ bool PROVERIGRID(bool isNew, const ListState& s);
 // to the record of any selected line (listkit::refuses); otherwise shows the
 // message. A table that does not exist yet refers to nothing; a check that
 // cannot be made refuses.
-bool PROVERIPREDBRISENJE(sqlite3* db, std::string_view refTable, const ui::TextTable& rows,
+[[nodiscard]] bool PROVERIPREDBRISENJE(sqlite3* db, std::string_view refTable, const ui::TextTable& rows,
                          const std::vector<int>& selection, std::string_view refColumn, std::string_view message);
-bool PROVERIPREDBRISENJE(std::string_view refTable, const ListState& s, std::string_view refColumn,
+[[nodiscard]] bool PROVERIPREDBRISENJE(std::string_view refTable, const ListState& s, std::string_view refColumn,
                          std::string_view message);
 
 // TABLEDELETE: deletes the selected rows from the table after asking, row by

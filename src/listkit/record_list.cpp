@@ -59,7 +59,7 @@ void openRecordList(const RecordListSpec& definition) {
     if (ui::bringToFront(definition.window)) return;
     if (!definition.createStatements.empty()) {
         ui::WaitWindow wait(CPORSEPREZEMAATPODATOCITEODBAZA);
-        for (const auto& statement : definition.createStatements) shell::MISCSQL1(shell::app().DB, statement);
+        shell::createTables(shell::app().DB, definition.createStatements);
     }
     if (definition.admit && !definition.admit()) return;
     ui::defineWindow({.name = definition.window,

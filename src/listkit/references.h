@@ -24,11 +24,11 @@ std::string namesId(std::string_view column, std::string_view id);
 // Whether a row of `table` names `id` in `column`; nothing when that could
 // not be looked up (the database layer has shown why). A table that has not
 // been created yet names nothing.
-std::optional<bool> referenced(sqlite3* db, std::string_view table, std::string_view column, std::string_view id);
+[[nodiscard]] std::optional<bool> referenced(sqlite3* db, std::string_view table, std::string_view column, std::string_view id);
 
 // Whether the check refuses to let the records of `ids` go: a row names one
 // of them (its message is shown) or the look-up failed. Every caller refuses
 // alike, so a record in use never goes because its use could not be seen.
-bool refuses(sqlite3* db, const ReferenceCheck& check, const std::vector<std::string>& ids);
+[[nodiscard]] bool refuses(sqlite3* db, const ReferenceCheck& check, const std::vector<std::string>& ids);
 
 }  // namespace listkit

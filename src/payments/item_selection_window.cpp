@@ -49,12 +49,12 @@ std::optional<ui::TextTable> confirmedItems(const listkit::ListState& s, const s
     const listkit::SelectionTotals totals = showItemTotals(s, lines);
     if (!ui::msgYesNo(listkit::selectionQuestion(question, totals.count, listkit::itemsTotalText(totals.total))))
         return std::nullopt;
-    StoredBatch batch = storedBatch(shell::app().DB, s.gridCtl().rows(), lines, carried);
-    if (batch.refusal) {
-        if (!batch.refusal->empty()) ui::msgInfo(*batch.refusal, vocab::CPORGRESKA);
+    outcome::Result<ui::TextTable> batch = storedBatch(shell::app().DB, s.gridCtl().rows(), lines, carried);
+    if (!batch.ok()) {
+        if (batch.failure().toShow()) ui::msgInfo(batch.failure().message(), vocab::CPORGRESKA);
         return std::nullopt;
     }
-    return std::move(batch.rows);
+    return std::move(batch.value());
 }
 
 std::vector<std::string> itemTablesCreate() {

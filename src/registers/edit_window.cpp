@@ -43,7 +43,8 @@ void requiredMark(const std::string& window, const std::string& name, int col, i
 }
 
 void writeAndClose(const std::string& window, const std::string& statement, const std::function<void()>& reload) {
-    shell::changeOneRow(shell::app().DB, statement);
+    // Closed whether it saved or not: a failure has been said, and the reload shows what is stored.
+    static_cast<void>(shell::changeOneRow(shell::app().DB, statement));
     ui::Win(window).release();
     if (reload) reload();
 }

@@ -36,7 +36,7 @@ std::string accountsQuery(const AccountTables& t, std::string_view ownerId);
 // in order, the first use found shows its refusal and nothing may go; nothing
 // goes either after a failed lookup (listkit::refuses). The save keeps an
 // account whose use could not be looked up.
-bool removable(sqlite3* db, const AccountTables& t, const ui::TextTable& rows, const std::vector<int>& selection);
+[[nodiscard]] bool removable(sqlite3* db, const AccountTables& t, const ui::TextTable& rows, const std::vector<int>& selection);
 
 // The account the small window gives back. Confirmed without a change, it is
 // the account as it stood; otherwise the box's text, which holds as many
@@ -65,7 +65,7 @@ struct RecordSave {
 // statement, or an update or delete by ID that changes no row or several
 // (a record gone, IDs repeated), undoes the transaction. Returns whether
 // everything was committed.
-bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, std::string ownerId,
-                      const std::vector<std::string>& accounts);
+[[nodiscard]] bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, std::string ownerId,
+                                    const std::vector<std::string>& accounts);
 
 }  // namespace registers

@@ -94,8 +94,8 @@ void ISPLAKJACISAVE(const std::shared_ptr<listkit::ListState>& list, const Payer
         shell::refuse(EDIT, *refusal);
         return;
     }
-    saveWithAccounts(shell::app().DB, payerAccounts(), payerSave(payer, state.edit.MID), state.edit.MID,
-                     gridAccounts(accountPage()));
+    static_cast<void>(saveWithAccounts(shell::app().DB, payerAccounts(), payerSave(payer, state.edit.MID),
+                                       state.edit.MID, gridAccounts(accountPage())));
     ui::Win(EDIT).release();
     listkit::reload(list);
 }

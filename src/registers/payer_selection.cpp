@@ -18,7 +18,7 @@ bool openPayerSelection(PayerSelection& state, const std::string& window, const 
     if (ui::bringToFront(window)) return false;
     {
         ui::WaitWindow wait(CPORSEPREZEMAATPODATOCITEODBAZA);
-        for (const std::string& statement : tables) shell::MISCSQL1(shell::app().DB, statement);
+        shell::createTables(shell::app().DB, tables);
     }
     auto payers = lookup(PAYERROWS, CPORPRAZNAISPLAKJACI, "", true);
     if (!payers) return false;

@@ -80,8 +80,8 @@ void PRIMACISAVE(const std::shared_ptr<listkit::ListState>& list, const Recipien
         shell::refuse(EDIT, *refusal);
         return;
     }
-    saveWithAccounts(shell::app().DB, recipientAccounts(), recipientSave(recipient, state.edit.MID), state.edit.MID,
-                     gridAccounts(accountPage()));
+    static_cast<void>(saveWithAccounts(shell::app().DB, recipientAccounts(), recipientSave(recipient, state.edit.MID),
+                                       state.edit.MID, gridAccounts(accountPage())));
     ui::Win(EDIT).release();
     listkit::reload(list);
 }

@@ -5,11 +5,11 @@
 // else, read as 0, left out or copied as it stands; so would one that the
 // column holds but the file must not carry (a negative amount).
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 #include "shell/vocabulary.h"
 
@@ -27,9 +27,9 @@ struct CarriedValue {
 };
 
 // The refusal for the first value, row by row, that does not read: its
-// message, the value's name and the row as `rowName` names it. Nothing when
-// every value reads.
-std::optional<std::string> unreadableValue(const ui::TextTable& stored, const std::vector<CarriedValue>& values,
+// message, the value's name and the row as `rowName` names it. No failure
+// when every value reads.
+outcome::Failure unreadableValue(const ui::TextTable& stored, const std::vector<CarriedValue>& values,
                                            const std::function<std::string(std::size_t row)>& rowName);
 
 }  // namespace shell

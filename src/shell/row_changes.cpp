@@ -11,42 +11,46 @@ namespace shell {
 
 namespace {
 
-// Runs the statement for every row inside the open transaction. Nothing when
-// every row changed; otherwise the message that says why (empty for the usual
-// one), after SQLite's own error where there is one.
-std::optional<std::string> runRows(sqlite3* db, const RowChange& change) {
+// The usual message: what went wrong is SQLite's message shown before it, or
+// a row that a run did not reach.
+outcome::Failure usual() { return outcome::Failure(vocab::CPORPROBLEMIPRIUPDATE); }
+
+// Runs the statement for every row inside the open transaction: no failure
+// when every row changed; otherwise what the user is told, after SQLite's own
+// error where there is one.
+outcome::Failure runRows(sqlite3* db, const RowChange& change) {
     Statement statement(db, change.statement);
-    if (!statement.ready()) return std::string();
+    if (!statement.ready()) return usual();
     for (std::size_t r = 0; r < change.rows.rows(); ++r) {
-        if (!statement.run(change.rows, r, change.fixed)) return std::string();
+        if (!statement.run(change.rows, r, change.fixed)) return usual();
         const int changed = sqlite3_changes(db);
         if (changed > 1) return notOneRow(changed);
         if (changed == 0) {
             if (change.unchanged)
-                if (auto why = change.unchanged(r)) return why;
-            return std::string();
+                if (auto why = change.unchanged(r)) return outcome::Failure(std::move(*why));
+            return usual();
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
 bool changeRows(sqlite3* db, const RowChange& change) {
-    std::optional<std::string> failure;
+    outcome::Failure failure;
     {
         Transaction transaction(db);
         if (!transaction.open()) {
             // The failed BEGIN has shown its error; only what stands is left to say.
             if (change.afterFailure.empty()) return false;
-            failure = std::string();
+            failure = usual();
         } else {
             failure = runRows(db, change);
-            if (!failure && transaction.commit()) return true;
-            if (!failure) failure = std::string();  // the failed commit has shown its error
+            if (!failure.failed() && transaction.commit()) return true;
+            if (!failure.failed()) failure = usual();  // the failed commit has shown its error
         }
     }  // rolled back before the user is told
-    std::string message = failure->empty() ? vocab::CPORPROBLEMIPRIUPDATE : *failure;
+    std::string message = failure.message();
     if (!change.afterFailure.empty()) message += "\r\n" + change.afterFailure;
     ui::msgInfo(message, vocab::CPORGRESKA);
     return false;

@@ -33,6 +33,6 @@ struct RowChange {
 
 // True when every row changed and the commit succeeded; the caller's success
 // message comes only then.
-bool changeRows(sqlite3* db, const RowChange& change);
+[[nodiscard]] bool changeRows(sqlite3* db, const RowChange& change);
 
 }  // namespace shell

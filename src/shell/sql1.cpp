@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <charconv>
 
 #include "platform/ui/ui.h"
@@ -13,127 +12,41 @@
 
 namespace shell {
 
-void showError(sqlite3* db, std::string_view sql) {
-    // A database opened for reading only refuses every change the same way.
-    if ((sqlite3_errcode(db) & 0xFF) == SQLITE_READONLY) ui::msgStop(readOnlyDatabase, vocab::CPORGRESKA);
-    else ui::msgStop(std::string(sqlite3_errmsg(db)) + " Query is : " + std::string(sql));
+void showFailure(const outcome::Failure& failure) {
+    if (!failure.toShow()) return;
+    // The read-only database's message says itself what failed; SQLite's names the statement.
+    ui::msgStop(failure.message(), failure.message() == readOnlyDatabase ? vocab::CPORGRESKA : std::string());
 }
+
+void showError(sqlite3* db, std::string_view sql) { showFailure(lastError(db, sql)); }
 
 namespace {
 
-std::string upperTrimmed(const char* s) {
-    std::string out;
-    for (; s && *s; ++s)
-        if (*s != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(*s)));
-    return out;
-}
-
-// A column declared DATE or DATETIME holds "yyyy-mm-dd..."; the system keeps
-// dates as "yyyymmdd", and a text that is no valid date gives the empty date.
-std::string dateValue(std::string_view v) {
-    if (v.size() < 10 || v[4] != '-' || v[7] != '-') return {};
-    const std::string d = std::string(v.substr(0, 4)) + std::string(v.substr(5, 2)) + std::string(v.substr(8, 2));
-    for (char c : d)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return {};
-    const int month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? d : std::string();
-}
-
-// Whether `text` holds no statement: nothing, blanks, comments, semicolons.
-bool onlyBlanksOrComments(sqlite3* db, std::string_view text) {
-    while (!text.empty()) {
-        sqlite3_stmt* stmt = nullptr;
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db, text.data(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK || stmt) {
-            sqlite3_finalize(stmt);
-            return false;
-        }
-        if (tail == text.data()) return false;
-        text.remove_prefix(static_cast<std::size_t>(tail - text.data()));
-    }
-    return true;
-}
-
-QueryResult failed(sqlite3* db) {
-    const int code = sqlite3_errcode(db) & 0xFF;
-    return {.ok = false, .busy = code == SQLITE_BUSY || code == SQLITE_LOCKED};
-}
-
-// The query's rows into result.rows; with `eachRow`, each row is handed to it
-// as soon as it is read and then dropped, so that only one is ever held.
-QueryResult readQuery(sqlite3* db, std::string_view sql, const RowVisitor* eachRow) {
-    QueryResult result;
-    if (!db) {
-        ui::msgStop("Database Connection Error!");
-        return result;
-    }
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail) != SQLITE_OK) {
-        const QueryResult failure = failed(db);
-        showError(db, sql);
-        return failure;
-    }
-    // One statement a call: a second one in the text can only have come in
-    // with a value spliced in unquoted, and must never run.
-    if (!onlyBlanksOrComments(db, std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
-        sqlite3_finalize(stmt);
-        ui::fatal("A query holds more than one statement: " + std::string(sql));
-    }
-    result.ok = true;
-    if (!stmt) return result;  // only blanks or a comment
-    const int columns = sqlite3_column_count(stmt);
-    if (columns > 0) result.rows = ui::TextTable(static_cast<std::size_t>(columns));
-    std::vector<bool> isDate(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
-        const std::string type = upperTrimmed(sqlite3_column_decltype(stmt, c));
-        isDate[static_cast<std::size_t>(c)] = type == "DATE" || type == "DATETIME";
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        result.rows.beginRow();
-        for (int c = 0; c < columns; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            const std::string_view v = text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)))
-                                            : std::string_view();
-            if (isDate[static_cast<std::size_t>(c)]) result.rows.appendCell(dateValue(v));
-            else result.rows.appendCell(v);
-        }
-        result.rows.endRow();
-        if (eachRow) {
-            (*eachRow)(result.rows);
-            result.rows.clear();
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        result = failed(db);
-        showError(db, sql);
-    }
-    sqlite3_finalize(stmt);
-    return result;
+QueryResult shown(sqlite3* db, outcome::Result<ui::TextTable> read) {
+    if (read.ok()) return {.ok = true, .rows = std::move(read.value())};
+    const QueryResult failed{.ok = false, .busy = lockedOut(db)};
+    showFailure(read.failure());
+    return failed;
 }
 
 }  // namespace
 
-QueryResult query(sqlite3* db, std::string_view sql) { return readQuery(db, sql, nullptr); }
+QueryResult query(sqlite3* db, std::string_view sql) { return shown(db, read(db, sql)); }
 
 QueryResult query(sqlite3* db, std::string_view sql, const RowVisitor& eachRow) {
-    return readQuery(db, sql, &eachRow);
+    return shown(db, outcome::Result<ui::TextTable>(read(db, sql, eachRow)));
 }
 
 ui::TextTable SQL(sqlite3* db, std::string_view sql) { return query(db, sql).rows; }
 
 bool MISCSQL1(sqlite3* db, std::string_view statement) {
-    if (!db) {
-        ui::msgStop("Database Connection Error!");
-        return false;
-    }
-    const std::string text(statement);
-    if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        showError(db, statement);
-        return false;
-    }
-    return true;
+    const outcome::Failure failure = exec(db, statement);
+    showFailure(failure);
+    return !failure.failed();
+}
+
+void createTables(sqlite3* db, const std::vector<std::string>& statements) {
+    for (const std::string& statement : statements) showFailure(exec(db, statement));
 }
 
 std::string doubleQuotes(std::string_view text) {
@@ -188,9 +101,9 @@ sqlite3* CONNECT2DB(const std::string& file, bool create) {
     return db;
 }
 
-std::optional<std::string> notOneRow(int changed) {
-    if (changed == 1) return std::nullopt;
-    return changed == 0 ? vocab::CPORZAPISNEPOSTOI : vocab::CPORPOVTORENIID;
+outcome::Failure notOneRow(int changed) {
+    if (changed == 1) return {};
+    return outcome::Failure(changed == 0 ? vocab::CPORZAPISNEPOSTOI : vocab::CPORPOVTORENIID);
 }
 
 bool changeOneRow(sqlite3* db, std::string_view statement) {
@@ -198,7 +111,15 @@ bool changeOneRow(sqlite3* db, std::string_view statement) {
     return transaction.runOnOneRow(statement) && transaction.commit();
 }
 
-Transaction::Transaction(sqlite3* db) : db_(db) { open_ = MISCSQL1(db_, "BEGIN TRANSACTION"); }
+Transaction::Transaction(sqlite3* db, Failures failures) : db_(db), failures_(failures) {
+    open_ = exec("BEGIN TRANSACTION");
+}
+
+bool Transaction::exec(std::string_view statements) {
+    const outcome::Failure failure = shell::exec(db_, statements);
+    if (failures_ == Failures::shown) showFailure(failure);
+    return !failure.failed();
+}
 
 Transaction::~Transaction() {
     if (open_) rollback();
@@ -206,17 +127,17 @@ Transaction::~Transaction() {
 
 bool Transaction::run(std::string_view statement) {
     if (!open_) return false;
-    if (MISCSQL1(db_, statement)) return true;
+    if (exec(statement)) return true;
     rollback();
     return false;
 }
 
 bool Transaction::runOnOneRow(std::string_view statement) {
     if (!run(statement)) return false;
-    const std::optional<std::string> why = notOneRow(sqlite3_changes(db_));
-    if (!why) return true;
+    const outcome::Failure why = notOneRow(sqlite3_changes(db_));
+    if (!why.failed()) return true;
     rollback();  // before the user is told: nothing stays locked behind the message
-    ui::msgInfo(*why, vocab::CPORGRESKA);
+    ui::msgInfo(why.message(), vocab::CPORGRESKA);
     return false;
 }
 
@@ -235,7 +156,7 @@ bool Transaction::ran(bool done) {
 
 bool Transaction::commit(std::string_view end) {
     if (!open_) return false;
-    if (MISCSQL1(db_, end)) {
+    if (exec(end)) {
         open_ = false;
         return true;
     }
@@ -264,13 +185,15 @@ bool Savepoint::release() {
 
 void Savepoint::undo() {
     open_ = false;
-    sqlite3_exec(db_, ("ROLLBACK TO " + name_ + "; RELEASE " + name_).c_str(), nullptr, nullptr, nullptr);
-    if (began_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Quiet: what led here (a failure, already told, or a way out before the
+    // release) is all there is to say, and the ROLLBACK below ends what these leave.
+    static_cast<void>(shell::exec(db_, "ROLLBACK TO " + name_ + "; RELEASE " + name_));
+    if (began_ && !sqlite3_get_autocommit(db_)) static_cast<void>(shell::exec(db_, "ROLLBACK"));
 }
 
 void Transaction::rollback() {
     open_ = false;
-    sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+    static_cast<void>(shell::exec(db_, "ROLLBACK;"));
 }
 
 }  // namespace shell

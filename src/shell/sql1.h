@@ -1,15 +1,17 @@
 #pragma once
 // Database access: every statement of the system goes through these, on the
-// one connection of the application state. Errors are shown to the user here,
-// so callers only decide whether to go on.
-#include <functional>
+// one connection of the application state. These are the windows' "try, then
+// show" operations: a failure is shown to the user here (SQLite's message,
+// as shell/sql_calls.h gives it), so callers only decide whether to go on.
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
+#include "shell/sql_calls.h"
 
 struct sqlite3;
 
@@ -25,17 +27,24 @@ struct QueryResult {
     ui::TextTable rows;
 };
 
-QueryResult query(sqlite3* db, std::string_view sql);
+[[nodiscard]] QueryResult query(sqlite3* db, std::string_view sql);
 // The same rows handed to `eachRow` one at a time, each as the only row of
 // `row`, as they are read: a large result is never held whole. The result
 // holds no rows.
-using RowVisitor = std::function<void(const ui::TextTable& row)>;
-QueryResult query(sqlite3* db, std::string_view sql, const RowVisitor& eachRow);
+[[nodiscard]] QueryResult query(sqlite3* db, std::string_view sql, const RowVisitor& eachRow);
 // The rows only: empty after no rows, a failure, or no connection.
-ui::TextTable SQL(sqlite3* db, std::string_view sql);
+[[nodiscard]] ui::TextTable SQL(sqlite3* db, std::string_view sql);
 // Executes statements that return no rows; false after showing the error.
-bool MISCSQL1(sqlite3* db, std::string_view statement);
-// Shows the connection's last error for `sql` as the two above do.
+[[nodiscard]] bool MISCSQL1(sqlite3* db, std::string_view statement);
+// Runs each statement that makes a table or an index (CREATE ... IF NOT
+// EXISTS): one that fails (a table of another shape) is said, and the others
+// still run; the windows then say what they cannot read.
+void createTables(sqlite3* db, const std::vector<std::string>& statements);
+// Shows a failure of the calls of shell/sql_calls.h as the three above do:
+// a stop message (the read-only database's under the error caption); one
+// already told shows nothing.
+void showFailure(const outcome::Failure& failure);
+// Shows the connection's last error for `sql` the same way.
 void showError(sqlite3* db, std::string_view sql);
 
 // SQL literals: a text in quotes with its quotes doubled ('' when empty or
@@ -59,7 +68,7 @@ std::string quotedValues(const std::vector<std::string>& values);
 
 // Whether the database holds a table (or view) of that name, in any letter
 // case; nothing when it could not be read (the message has been shown).
-std::optional<bool> findTable(sqlite3* db, std::string_view table);
+[[nodiscard]] std::optional<bool> findTable(sqlite3* db, std::string_view table);
 // The same, a table that could not be read counting as missing.
 bool tableExists(sqlite3* db, std::string_view table);
 
@@ -70,33 +79,38 @@ sqlite3* CONNECT2DB(const std::string& file, bool create);
 // by ID) changed `changed` rows: nothing for one; for none, that the record is
 // not there (gone, or without an ID to be found by); for several, that the
 // table holds repeated IDs.
-std::optional<std::string> notOneRow(int changed);
+outcome::Failure notOneRow(int changed);
 
 // A change of several rows: BEGIN TRANSACTION, the statements, END TRANSACTION.
 // The first failing statement, or a failed commit, sends ROLLBACK; after a
-// failed BEGIN nothing more is sent.
+// failed BEGIN nothing more is sent. A quiet one shows no failure: for
+// records that are only a help, which a busy database may go without.
 class Transaction {
 public:
-    explicit Transaction(sqlite3* db);
+    enum class Failures { shown, quiet };
+    explicit Transaction(sqlite3* db, Failures failures = Failures::shown);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
     bool open() const { return open_; }
-    bool run(std::string_view statement);
+    [[nodiscard]] bool run(std::string_view statement);
     // Runs a statement meant for one row: one that changes none or several
     // rolls the transaction back and tells the user why (notOneRow).
-    bool runOnOneRow(std::string_view statement);
+    [[nodiscard]] bool runOnOneRow(std::string_view statement);
     // Runs a prepared statement with its values (see shell/statement.h).
-    bool run(Statement& statement, std::initializer_list<std::string_view> values);
-    bool run(Statement& statement, const ui::TextTable& rows, std::size_t row);
-    bool commit(std::string_view end = "END TRANSACTION");
+    [[nodiscard]] bool run(Statement& statement, std::initializer_list<std::string_view> values);
+    [[nodiscard]] bool run(Statement& statement, const ui::TextTable& rows, std::size_t row);
+    [[nodiscard]] bool commit(std::string_view end = "END TRANSACTION");
 
 private:
+    // Runs the statements, showing their failure unless the transaction is quiet.
+    bool exec(std::string_view statements);
     void rollback();
     // Rolls back after a statement that failed; returns whether it ran.
     bool ran(bool done);
     sqlite3* db_;
+    Failures failures_;
     bool open_ = false;
 };
 
@@ -113,7 +127,7 @@ public:
 
     bool open() const { return open_; }
     // False (its error shown, the savepoint rolled back) when RELEASE failed.
-    bool release();
+    [[nodiscard]] bool release();
 
 private:
     void undo();
@@ -125,6 +139,6 @@ private:
 
 // One statement meant for one row, in a transaction of its own: committed only
 // when it changed exactly that row, otherwise undone and said why.
-bool changeOneRow(sqlite3* db, std::string_view statement);
+[[nodiscard]] bool changeOneRow(sqlite3* db, std::string_view statement);
 
 }  // namespace shell

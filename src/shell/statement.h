@@ -26,10 +26,10 @@ public:
     bool ready() const { return statement_ != nullptr; }
     // Runs the statement once with `values` bound as texts to ?1, ?2, ...;
     // false after showing the error.
-    bool run(std::initializer_list<std::string_view> values);
+    [[nodiscard]] bool run(std::initializer_list<std::string_view> values);
     // The same with the cells of one row of `rows` as the values, then the
     // values of `after`, the same for every row.
-    bool run(const ui::TextTable& rows, std::size_t row, const std::vector<std::string>& after = {});
+    [[nodiscard]] bool run(const ui::TextTable& rows, std::size_t row, const std::vector<std::string>& after = {});
 
 private:
     void bind(int at, std::string_view value);

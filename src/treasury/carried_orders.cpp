@@ -25,7 +25,7 @@ bool readExactly(std::string_view stored) {
 
 }  // namespace
 
-std::optional<std::string> unreadableOrderValue(const ui::TextTable& stored) {
+outcome::Failure unreadableOrderValue(const ui::TextTable& stored) {
     // Made once: a batch checks its stored orders one at a time.
     static const std::string& amount = layouts::AHEADERSNALOZI[order::AMOUNT - 1];
     static const std::vector<shell::CarriedValue> values = {

@@ -24,20 +24,20 @@ std::string recordStatement(const std::string& kept) {
     return "INSERT OR REPLACE INTO " + table + " (Ime) VALUES (" + shell::quoted(fileName(kept)) + ")";
 }
 
-// Runs statements quietly: what they keep is a help that a read-only or busy
+// Runs a statement quietly: what it keeps is a help that a read-only or busy
 // database may go without, never a reason to stop a file.
-bool quietly(sqlite3* db, const std::string& statements) {
-    return sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+void quietly(sqlite3* db, const std::string& statement) { static_cast<void>(shell::exec(db, statement)); }
 
 // The records begin: files set aside before there were any are taken as
 // their old message named them, as files to send.
 void beginRecords(sqlite3* db, const std::string& folder) {
     // Made inside another's transaction, the table would go with its rollback.
     if (!sqlite3_get_autocommit(db)) return;
-    std::string statements = "BEGIN; " + create + "; ";
-    for (const std::string& file : desktop::keptFiles(folder)) statements += recordStatement(file) + "; ";
-    if (!quietly(db, statements + "COMMIT;")) quietly(db, "ROLLBACK;");
+    shell::Transaction records(db, shell::Transaction::Failures::quiet);
+    bool recorded = records.run(create);
+    for (const std::string& file : desktop::keptFiles(folder)) recorded = recorded && records.run(recordStatement(file));
+    // Quiet as the rest: a commit that fails rolls the records back, and the next write begins them again.
+    if (recorded) static_cast<void>(records.commit());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "treasury/nalozi_table.h"
 #include "treasury/order_forms.h"
 #include "treasury/order_values.h"
+#include "treasury/orders_sql.h"
 
 namespace treasury {
 
@@ -100,8 +101,7 @@ ui::Ctl placed(const OrderEdit& state, ui::Ctl control, int width, std::string_v
 
 // The cash forms take the reference and the identity-card number from the recipient.
 void fillFromRecipient(const std::string& recipientId) {
-    const auto rows =
-        shell::SQL(shell::app().DB, "SELECT ID, MaticenBroj, EMBG FROM Primaci WHERE ID = " + shell::quoted(recipientId));
+    const auto rows = shell::SQL(shell::app().DB, recipientIdentityQuery(recipientId));
     if (rows.empty()) return;
     const auto [code, programme] = identityParts(rows.at(0, 1));
     ctl("txtNaloziPovikuvanjeNaBroj").text(rows.at(0, 2));
@@ -127,7 +127,7 @@ void FILTERZIROSMETKIPRIMACITREZOR(OrderEdit& state, int position) {
 void LOSTFOCUSKONTAISPLAKJACI(const OrderEdit& state) {
     if (!state.edit.isNew) return;
     const std::string id = state.kontos.idAt(ctl("cbNaloziKontaIsplakjaci").value());
-    const auto rows = shell::SQL(shell::app().DB, "SELECT ID, Opis FROM Konta WHERE ID = " + shell::quoted(id));
+    const auto rows = shell::SQL(shell::app().DB, accountPurposeQuery(id));
     if (!rows.empty()) ctl("txtNaloziCelNaDoznaka").text(rows.at(0, 1));
 }
 
@@ -271,12 +271,7 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
     if (!payerAccounts) return;
     auto kontos = registers::lookup(registers::accountLookup, CPORPRAZNAKONTA, v.kontoId, isNew);
     if (!kontos) return;
-    const std::string recipientName = "Ime || ' ' || Prezime || ' ' || Mesto";
-    // The name's parts too, which the order stores trimmed.
-    auto recipients = registers::lookup("select ID, ID, " + recipientName +
-                                            ", MaticenBroj, EMBG, Ime, Prezime, Mesto from Primaci order by " +
-                                            recipientName,
-                                        CPORPRAZNAPRIMACI, v.recipientId, isNew);
+    auto recipients = registers::lookup(ORDERRECIPIENTROWS, CPORPRAZNAPRIMACI, v.recipientId, isNew);
     if (!recipients) return;
     state->payerAccounts = std::move(*payerAccounts);
     state->kontos = std::move(*kontos);

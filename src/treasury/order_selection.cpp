@@ -15,11 +15,9 @@
 #include "treasury/nalozi_table.h"
 #include "treasury/order_list_row.h"
 #include "treasury/order_values.h"
+#include "treasury/orders_sql.h"
 
 namespace treasury {
-
-const char* const RECIPIENTROWS =
-    "select ID, ID, Ime || ' ' || Prezime, Mesto from Primaci order by Ime || ' ' || Prezime ";
 
 std::vector<std::string> orderTablesCreate() {
     std::vector<std::string> statements = registers::payerCreateStatements();

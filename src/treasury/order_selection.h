@@ -48,7 +48,6 @@ struct FilterCombo {
     std::string idAt(int position) const;
 };
 FilterCombo filterCombo(const std::string& query);
-extern const char* const RECIPIENTROWS;
 
 // The payer's accounts and the recipients, read (recipients first) when a
 // filter dialog opens.

@@ -1,12 +1,9 @@
 #include "treasury/overview_batch.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <unordered_map>
-
 #include "platform/text/utf8.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
+#include "shell/stored_rows.h"
 #include "shell/transliteration.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
@@ -19,9 +16,7 @@
 namespace treasury {
 
 std::string storedOrdersQuery(const std::vector<std::string>& ids) {
-    std::string list;
-    for (const std::string& id : ids) list += (list.empty() ? "" : ", ") + shell::C2SQL(id);
-    return layouts::STRNALOZI + " WHERE t.ID IN (" + list + ")";
+    return layouts::STRNALOZI + " WHERE t.ID IN (" + shell::quotedValues(ids) + ")";
 }
 
 void overviewRow(const ui::TextTable& stored, std::size_t row, int sequence, const std::string& payerTaxNumber,
@@ -57,9 +52,12 @@ void overviewRow(const ui::TextTable& stored, std::size_t row, int sequence, con
 
 namespace {
 
-// The stored orders are asked for this many IDs at a time: a statement of
-// every ID would hold them all once more, in its text and in its program.
-constexpr std::size_t idsPerQuery = 1000;
+// The batch that only says why there is none.
+OverviewBatch refused(outcome::Failure why) {
+    OverviewBatch batch;
+    batch.failure = std::move(why);
+    return batch;
+}
 
 // Whether the shown row equals the stored row as the list would show it; each
 // stored value is shaped on its own, so the stored orders need no shaped copy.
@@ -78,36 +76,25 @@ bool sameRow(const ui::TextTable& shown, std::size_t shownRow, const ui::TextTab
 class BatchBuilder {
 public:
     BatchBuilder(const ui::TextTable& shown, const std::vector<int>& lines, const registers::CurrentPayer& payer)
-        : shown_(shown), lines_(lines), payer_(payer), found_(lines.size(), Found::no),
+        : shown_(shown), lines_(shown, lines, order::ID - 1), payer_(payer),
           // In the width of the list's amounts, so that only a changed amount differs.
-          amountWidth_(lines.empty() ? LISTAMOUNTWIDTH : orderValue(shown, line(0), order::AMOUNT).size()) {
+          amountWidth_(lines.empty() ? LISTAMOUNTWIDTH : orderValue(shown, lines_.row(0), order::AMOUNT).size()),
+          take_([this](const ui::TextTable& stored, std::size_t row, std::size_t p) { return take(stored, row, p); }) {
         batch_.input.AGFAJL.resize(lines.size());
     }
+    BatchBuilder(const BatchBuilder&) = delete;  // its row handler holds `this`
+    BatchBuilder& operator=(const BatchBuilder&) = delete;
 
-    void add(const ui::TextTable& stored, std::size_t row) {
-        const auto r = position(orderValue(stored, row, order::ID));
-        ++added_;
-        if (!r || found_[*r] != Found::no) return;
-        if (!sameRow(shown_, line(*r), stored, row, amountWidth_, scratch_)) {
-            found_[*r] = Found::changed;
-            return;
-        }
-        overviewRow(stored, row, static_cast<int>(*r) + 1, payer_.MDANOCENBROJ, row_);
-        // Only a row whose amount the file refuses is ever named (treasury::refusal):
-        // the others keep no label, which would weigh a large batch down.
-        row_.set(RowValue::label, fileHolds(row_.amount) ? std::string() : orderLabel(shown_, line(*r)));
-        batch_.input.AGFAJL[*r] = TreasuryOrderRow(row_);  // a copy at its own size, not at the scratch row's room
-        found_[*r] = Found::same;
-    }
+    const shell::StoredLines& lines() const { return lines_; }
+    void add(const ui::TextTable& stored, std::size_t row) { lines_.add(stored, row, take_); }
 
     // The batch, or the refusal for the first line whose order is missing or changed.
     OverviewBatch finish(const std::string& submissionDate, const std::string& processingDate) {
-        for (std::size_t r = 0; r < lines_.size(); ++r) {
-            if (found_[r] == Found::no) return {vocab::CPORNALOGNEPOSTOI + orderLabel(shown_, line(r)), {}, {}};
-            if (found_[r] == Found::changed) return {vocab::CPORNALOGIZMENET + orderLabel(shown_, line(r)), {}, {}};
-        }
+        if (const auto notShown = lines_.firstNotShown())
+            return refused(outcome::Failure((notShown->changed ? vocab::CPORNALOGIZMENET : vocab::CPORNALOGNEPOSTOI) +
+                                            orderLabel(shown_, lines_.row(notShown->position))));
         batch_.ids.reserve(lines_.size());
-        for (std::size_t r = 0; r < lines_.size(); ++r) batch_.ids.emplace_back(shownId(r));
+        for (std::size_t p = 0; p < lines_.size(); ++p) batch_.ids.emplace_back(lines_.id(p));
         TreasuryFileInput& input = batch_.input;
         input.DDATANAPODNESUVANJE = submissionDate;
         input.DDATANAOBRABOTKA = processingDate;
@@ -118,30 +105,22 @@ public:
     }
 
 private:
-    enum class Found : std::uint8_t { no, same, changed };
-
-    std::size_t line(std::size_t r) const { return static_cast<std::size_t>(lines_[r] - 1); }
-    std::string_view shownId(std::size_t r) const { return orderValue(shown_, line(r), order::ID); }
-
-    // The selected line of a stored order. The stored orders mostly come back
-    // in the list's order: the next position is tried first, the lines by ID
-    // only when it holds another.
-    std::optional<std::size_t> position(std::string_view id) {
-        if (added_ < lines_.size() && shownId(added_) == id) return added_;
-        if (byId_.empty())
-            for (std::size_t r = 0; r < lines_.size(); ++r) byId_.emplace(shownId(r), r);
-        const auto found = byId_.find(id);
-        if (found == byId_.end()) return std::nullopt;
-        return found->second;
+    bool take(const ui::TextTable& stored, std::size_t row, std::size_t p) {
+        const std::size_t shownRow = lines_.row(p);
+        if (!sameRow(shown_, shownRow, stored, row, amountWidth_, scratch_)) return false;
+        overviewRow(stored, row, static_cast<int>(p) + 1, payer_.MDANOCENBROJ, row_);
+        // Only a row whose amount the file refuses is ever named (treasury::refusal):
+        // the others keep no label, which would weigh a large batch down.
+        row_.set(RowValue::label, fileHolds(row_.amount) ? std::string() : orderLabel(shown_, shownRow));
+        batch_.input.AGFAJL[p] = TreasuryOrderRow(row_);  // a copy at its own size, not at the scratch row's room
+        return true;
     }
 
     const ui::TextTable& shown_;
-    const std::vector<int>& lines_;
+    shell::StoredLines lines_;
     const registers::CurrentPayer& payer_;
-    std::vector<Found> found_;
     std::size_t amountWidth_;
-    std::size_t added_ = 0;
-    std::unordered_map<std::string_view, std::size_t> byId_;
+    shell::StoredLines::Take take_;
     std::string scratch_;
     TreasuryOrderRow row_;  // the row being made, its room kept from order to order
     OverviewBatch batch_;
@@ -152,7 +131,7 @@ private:
 OverviewBatch overviewBatch(const ui::TextTable& shown, const std::vector<int>& lines, const ui::TextTable& stored,
                             const registers::CurrentPayer& payer, const std::string& submissionDate,
                             const std::string& processingDate) {
-    if (auto tooMany = batchSizeRefusal(lines.size())) return {std::move(tooMany), {}, {}};
+    if (auto tooMany = batchSizeRefusal(lines.size())) return refused(outcome::Failure(std::move(*tooMany)));
     BatchBuilder builder(shown, lines, payer);
     for (std::size_t s = 0; s < stored.rows(); ++s) builder.add(stored, s);
     return builder.finish(submissionDate, processingDate);
@@ -161,28 +140,17 @@ OverviewBatch overviewBatch(const ui::TextTable& shown, const std::vector<int>& 
 OverviewBatch storedOverviewBatch(sqlite3* db, const ui::TextTable& shown, const std::vector<int>& lines,
                                   const registers::CurrentPayer& payer, const std::string& submissionDate,
                                   const std::string& processingDate) {
-    if (auto tooMany = batchSizeRefusal(lines.size())) return {std::move(tooMany), {}, {}};
+    if (auto tooMany = batchSizeRefusal(lines.size())) return refused(outcome::Failure(std::move(*tooMany)));
     BatchBuilder builder(shown, lines, payer);
-    std::optional<std::string> unreadable;
-    const auto take = [&](const ui::TextTable& stored) {
-        if (!unreadable) unreadable = unreadableOrderValue(stored);
-        if (!unreadable) builder.add(stored, 0);
-    };
-    // The parts in one read of the database, so that they show it at one moment.
-    shell::Savepoint snapshot(db, "storedOrders");
-    if (!snapshot.open()) return {.refusal = ""};
-    bool read = true;
-    std::vector<std::string> ids;
-    for (std::size_t from = 0; read && from < lines.size(); from += idsPerQuery) {
-        ids.clear();
-        for (std::size_t r = from; r < std::min(lines.size(), from + idsPerQuery); ++r)
-            ids.emplace_back(orderValue(shown, static_cast<std::size_t>(lines[r] - 1), order::ID));
-        read = shell::query(db, storedOrdersQuery(ids), take).ok;
-    }
-    // Closed whatever the reads did: one left open would hold the database
-    // and refuse the next transaction, the submission's too.
-    if (!read || !snapshot.release()) return {.refusal = ""};
-    if (unreadable) return {.refusal = std::move(unreadable)};
+    // A value the file cannot carry refuses the batch before any order that changed.
+    outcome::Failure unreadable;
+    const outcome::Failure read =
+        shell::readStoredLines(db, builder.lines(), storedOrdersQuery, [&](const ui::TextTable& stored) {
+            if (!unreadable.failed()) unreadable = unreadableOrderValue(stored);
+            if (!unreadable.failed()) builder.add(stored, 0);
+        });
+    if (read.failed()) return refused(read);
+    if (unreadable.failed()) return refused(std::move(unreadable));
     return builder.finish(submissionDate, processingDate);
 }
 

@@ -2,10 +2,10 @@
 // The treasury orders overview's batch: the selected orders, read again from
 // the table by their IDs, as treasury order rows for the file writer, and the
 // statements that set them submitted once the file is written.
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 #include "registers/current_payer.h"
 #include "shell/row_changes.h"
@@ -27,9 +27,9 @@ void overviewRow(const ui::TextTable& stored, std::size_t row, int sequence, con
                  TreasuryOrderRow& r);
 
 struct OverviewBatch {
-    std::optional<std::string> refusal;  // the message that stops the action; then nothing else
-    TreasuryFileInput input;             // the batch for NAPRAVIFAJL(Mode::N, ...)
-    std::vector<std::string> ids;        // the orders of the rows, in file order
+    outcome::Failure failure;      // what stops the action; then nothing else
+    TreasuryFileInput input;       // the batch for NAPRAVIFAJL(Mode::N, ...)
+    std::vector<std::string> ids;  // the orders of the rows, in file order
 };
 
 // The batch of the selected lines (1-based, in grid order) of the list as
@@ -43,7 +43,7 @@ OverviewBatch overviewBatch(const ui::TextTable& shown, const std::vector<int>& 
 // The same batch from the stored orders as the database gives them, taken one
 // at a time, so that they are never held beside the batch. A stored value the
 // file cannot carry refuses it before any other order; orders that could not
-// be read at all refuse it with an empty message (the database layer has said why).
+// be read at all refuse it as told (the database layer has said why).
 OverviewBatch storedOverviewBatch(sqlite3* db, const ui::TextTable& shown, const std::vector<int>& lines,
                                   const registers::CurrentPayer& payer, const std::string& submissionDate,
                                   const std::string& processingDate);

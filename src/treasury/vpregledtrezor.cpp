@@ -20,6 +20,7 @@
 #include "treasury/day_after.h"
 #include "treasury/order_filters.h"
 #include "treasury/order_selection.h"
+#include "treasury/orders_sql.h"
 #include "treasury/overview_batch.h"
 #include "treasury/treasury_file.h"
 #include "treasury/vpregledtrezor.h"
@@ -57,10 +58,7 @@ void VPREGLEDTREZOROK(Overview& o, const OrderFilterCombos& combos) {
 
 void VPREGLEDTREZORFILTER(const std::shared_ptr<Overview>& o) {
     using namespace vocab;
-    const ui::TextTable range = shell::SQL(
-        shell::app().DB,
-        "select MIN(DatumNaDospeanost), MAX(DatumNaDospeanost) from Nalozi  WHERE DatumNaPodnesuvanje = '' AND "
-        "IsplakjaciID = " + shell::quoted(o->MISPLAKJACIID));
+    const ui::TextTable range = shell::SQL(shell::app().DB, unsubmittedDueRangeQuery(o->MISPLAKJACIID));
     const std::string today = desktop::today();
     const auto dueDate = [&](std::size_t column) {
         const std::string date = range.empty() ? "" : range.at(0, column);
@@ -104,8 +102,8 @@ void GENERIRAJFAJL(Overview& o) {
     OverviewBatch batch =
         storedOverviewBatch(shell::app().DB, o.list->gridCtl().rows(), *lines, o.payer, submission,
                             ui::Ctl(WINDOW, "txtVPregledTrezorDataNaObrabotka").date());
-    if (batch.refusal) {
-        if (!batch.refusal->empty()) ui::msgInfo(*batch.refusal, CPORGRESKA);
+    if (batch.failure.failed()) {
+        if (batch.failure.toShow()) ui::msgInfo(batch.failure.message(), CPORGRESKA);
         return;
     }
     const int count = batch.input.NBRSTAVK();

@@ -11,6 +11,7 @@
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 #include "support/items_fixture.h"
+#include "support/refusal_of.h"
 
 namespace {
 
@@ -138,22 +139,22 @@ TEST_F(PaymentsSql, AStatusChangeThatReachesNoItemChangesNothing) {
 
 TEST_F(PaymentsSql, ABatchIsReadFromWhatIsStored) {
     const ui::TextTable list = shown(reportQuery({.payerId = "1"}));  // items 1, 2, 3, 4
-    StoredBatch batch = storedBatch(db, list, {4, 2});
-    EXPECT_FALSE(batch.refusal);
-    ASSERT_EQ(batch.rows.rows(), 2u);
-    EXPECT_EQ(batch.rows.row(0), list.row(3));
-    EXPECT_EQ(batch.rows.row(1), list.row(1));
-    EXPECT_TRUE(isPaid(batch.rows, 0));
+    outcome::Result<ui::TextTable> batch = storedBatch(db, list, {4, 2});
+    EXPECT_FALSE(refusalOf(batch.failure()));
+    ASSERT_EQ(batch.value().rows(), 2u);
+    EXPECT_EQ(batch.value().row(0), list.row(3));
+    EXPECT_EQ(batch.value().row(1), list.row(1));
+    EXPECT_TRUE(isPaid(batch.value(), 0));
     EXPECT_FALSE(isPaid(list, 0));
 
     run("UPDATE Transakcii SET Komentar = 'изменета' WHERE ID = 2");
     batch = storedBatch(db, list, {1, 2});
-    EXPECT_EQ(batch.refusal.value_or("none"), vocab::CPORSTAVKAIZMENETA + "2 Ана Петрова");
-    EXPECT_EQ(batch.rows.rows(), 0u);
+    EXPECT_EQ(refusalOf(batch.failure()).value_or("none"), vocab::CPORSTAVKAIZMENETA + "2 Ана Петрова");
+    EXPECT_EQ(batch.value().rows(), 0u);
 
     run("DELETE FROM Transakcii WHERE ID = 3");
     batch = storedBatch(db, list, {3});
-    EXPECT_EQ(batch.refusal.value_or("none"), vocab::CPORSTAVKAIZMENETA + "3 Бојан Илиев");
+    EXPECT_EQ(refusalOf(batch.failure()).value_or("none"), vocab::CPORSTAVKAIZMENETA + "3 Бојан Илиев");
 }
 
 TEST_F(PaymentsSql, ABatchForAFileIsRefusedWhenAValueTheFileCarriesDoesNotRead) {
@@ -199,9 +200,9 @@ TEST_F(PaymentsSql, ABatchForAFileIsRefusedWhenAValueTheFileCarriesDoesNotRead) 
         SCOPED_TRACE(c.change);
         run("BEGIN; UPDATE Transakcii SET " + std::string(c.change) + " WHERE ID = 2");
         const ui::TextTable list = shown(reportQuery({.payerId = "1"}));
-        const StoredBatch batch = storedBatch(db, list, {1, 2}, c.carried);
-        EXPECT_EQ(batch.refusal, c.refused);
-        EXPECT_EQ(batch.rows.rows(), c.refused ? 0u : 2u);
+        const outcome::Result<ui::TextTable> batch = storedBatch(db, list, {1, 2}, c.carried);
+        EXPECT_EQ(refusalOf(batch.failure()), c.refused);
+        EXPECT_EQ(batch.value().rows(), c.refused ? 0u : 2u);
         run("ROLLBACK");
     }
 }

@@ -66,9 +66,9 @@ TEST(HandlerFault, EndsTheProgramLoggedWithItsTransactionRolledBack) {
             try {
                 route.run([&] {
                     shell::Transaction change(db);
-                    change.run("INSERT INTO T VALUES (1);");
+                    ASSERT_TRUE(change.run("INSERT INTO T VALUES (1);"));
                     t.raise();
-                    change.commit();
+                    ADD_FAILURE() << "no commit after the throw: " << change.commit();
                 });
             } catch (const testing_support::ProgramEnded& e) {
                 code = e.code;

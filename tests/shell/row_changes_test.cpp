@@ -88,7 +88,7 @@ TEST_F(RowChanges, ARowThatFailsOrChangesOtherThanItselfChangesNothingAndSaysSo)
         EXPECT_EQ(ui.shown, c.shown);
         EXPECT_EQ(dates(), before);
         EXPECT_NE(sqlite3_get_autocommit(db), 0);  // no transaction left open
-        shell::MISCSQL1(db, "DROP TRIGGER IF EXISTS t; INSERT OR IGNORE INTO c VALUES (3, 1, '', 'b')");
+        ASSERT_TRUE(shell::MISCSQL1(db, "DROP TRIGGER IF EXISTS t; INSERT OR IGNORE INTO c VALUES (3, 1, '', 'b')"));
     }
 }
 

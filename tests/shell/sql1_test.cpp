@@ -93,6 +93,42 @@ TEST_F(Sql1, NoConnection) {
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||Database Connection Error!", "stop||Database Connection Error!"}));
 }
 
+// The calls under SQL, query and MISCSQL1 show nothing: their failure holds
+// the message the wrappers show, word for word.
+TEST_F(Sql1, TheQuietCallsReturnTheMessageTheWrappersShow) {
+    ASSERT_TRUE(MISCSQL1(db, "INSERT INTO t (Name) VALUES ('a');"));
+    struct Case {
+        sqlite3* db;
+        const char* statement;
+        bool isQuery;
+        std::string message;
+    };
+    const Case cases[] = {
+        {db, "SELECT * FROM Nema", true, "no such table: Nema Query is : SELECT * FROM Nema"},
+        {db, "INSERT INTO t (Name) VALUES ('a');", false,
+         "UNIQUE constraint failed: t.Name Query is : INSERT INTO t (Name) VALUES ('a');"},
+        {nullptr, "SELECT 1", true, "Database Connection Error!"},
+        {nullptr, "DELETE FROM t", false, "Database Connection Error!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        ui.shown.clear();
+        const outcome::Failure failure =
+            c.isQuery ? shell::read(c.db, c.statement).failure() : shell::exec(c.db, c.statement);
+        EXPECT_TRUE(failure.toShow());
+        EXPECT_EQ(failure.message(), c.message);
+        EXPECT_TRUE(ui.shown.empty());
+        shell::showFailure(failure);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{"stop||" + c.message});
+    }
+    ui.shown.clear();
+    const auto rows = shell::read(db, "SELECT Name FROM t");
+    ASSERT_TRUE(rows.ok());
+    EXPECT_EQ(rows.value().row(0), std::vector<std::string>{"a"});
+    shell::showFailure(outcome::Failure::told());
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(Sql1, DeclaredDateColumnsReadAsDates) {
     ASSERT_TRUE(MISCSQL1(db, "CREATE TABLE d (D DATE, T TEXT); INSERT INTO d VALUES ('2026-12-10', '2026-12-10'), ('kiwi', 'x');"));
     const auto rows = SQL(db, "SELECT D, T FROM d");
@@ -155,8 +191,7 @@ TEST_F(Sql1, AQueryRunsExactlyOneStatement) {
         SCOPED_TRACE(sql);
         ui.shown.clear();
         try {
-            shell::query(db, sql);
-            ADD_FAILURE() << "the program goes on";
+            ADD_FAILURE() << "the program goes on: " << shell::query(db, sql).ok;
         } catch (const testing_support::ProgramEnded& ended) {
             EXPECT_EQ(ended.code, 1);
         }
@@ -239,6 +274,14 @@ TEST_F(Sql1Locked, ALockedReadIsReportedAsLocked) {
     EXPECT_FALSE(registers::lookup("SELECT ID, Name, '' FROM t WHERE ID = 0", "Табелата е празна!!", "", true));
     shell::app().DB = before;
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"info|Грешка!!!|Табелата е празна!!"}));
+}
+
+TEST_F(Sql1Locked, AQuietReadSaysTheFileIsLockedAndShowsNothing) {
+    const auto r = shell::read(opened.db, "SELECT Name FROM t");
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(shell::lockedOut(opened.db));
+    EXPECT_EQ(r.failure().message(), "database is locked Query is : SELECT Name FROM t");
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(Sql1Locked, AShortLockIsWaitedFor) {

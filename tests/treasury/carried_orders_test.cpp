@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "orders_db_fixture.h"
+#include "support/refusal_of.h"
 #include "shell/vocabulary.h"
 #include "treasury/overview_batch.h"
 
@@ -14,7 +15,8 @@ class CarriedOrders : public orders_fixture::OrdersDb {
 protected:
     std::optional<std::string> unreadableAfter(const std::string& change) {
         EXPECT_TRUE(shell::MISCSQL1(db, "BEGIN; " + change));
-        const auto refusal = treasury::unreadableOrderValue(rows(treasury::storedOrdersQuery({"1", "2", "3"})));
+        const auto refusal =
+            refusalOf(treasury::unreadableOrderValue(rows(treasury::storedOrdersQuery({"1", "2", "3"}))));
         EXPECT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
         return refusal;
     }

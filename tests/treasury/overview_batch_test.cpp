@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "orders_db_fixture.h"
+#include "support/refusal_of.h"
 #include "shell/vocabulary.h"
 #include "treasury/order_file.h"
 #include "treasury/order_filters.h"
@@ -72,7 +73,7 @@ TEST_F(OverviewBatch, TheListShowsDatesAndAmountsAsTheOrderListsDo) {
 TEST_F(OverviewBatch, StateTreasuryFileFromStoredOrdersToTheByte) {
     // Forms 80 and 60 first, in the grid's order: the 80 row's tax number is its reference.
     const treasury::OverviewBatch batch = batchOf(shown("1"), {4, 1, 2, 3}, "TRZ");
-    ASSERT_EQ(batch.refusal, std::nullopt);
+    ASSERT_EQ(refusalOf(batch.failure), std::nullopt);
     EXPECT_EQ(batch.ids, (std::vector<std::string>{"4", "1", "2", "3"}));
     EXPECT_EQ(batch.input.CSMETKAZADOLZUVA, "100000000063095");  // the last row's
     EXPECT_TRUE(batch.input.LODBITOCI);
@@ -105,7 +106,7 @@ TEST_F(OverviewBatch, StateTreasuryFileFromStoredOrdersToTheByte) {
 
 TEST_F(OverviewBatch, HealthFundFileHasNoDueDateAndForm94TakesItsReference) {
     const treasury::OverviewBatch batch = batchOf(shown("2"), {1, 2, 3, 4}, "FZM");
-    ASSERT_EQ(batch.refusal, std::nullopt);
+    ASSERT_EQ(refusalOf(batch.failure), std::nullopt);
     const std::string file = treasury::orderFile(batch.input, treasury::TreasuryKind::FZM, treasury::Mode::N, '1');
     EXPECT_EQ(file.substr(0, 43), "1ABCFZM202612111000004+000000000000360,00\r\n");
     ASSERT_EQ(file.size(), 43u + 4 * (291 + 2));
@@ -138,7 +139,7 @@ TEST_F(OverviewBatch, AnOrderChangedOrDeletedSinceTheListLoadedRefusesTheBatchNa
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(shell::MISCSQL1(db, "BEGIN; " + std::string(c.change)));
         const treasury::OverviewBatch batch = batchOf(list, {1, 2, 3}, "TRZ");
-        EXPECT_EQ(batch.refusal, c.message);
+        EXPECT_EQ(refusalOf(batch.failure), c.message);
         EXPECT_TRUE(batch.input.AGFAJL.empty());
         EXPECT_TRUE(batch.ids.empty());
         ASSERT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
@@ -149,14 +150,14 @@ TEST_F(OverviewBatch, AnUnreadableAmountRefusesTheBatchNamingTheOrder) {
     ASSERT_TRUE(shell::MISCSQL1(db, "UPDATE Nalozi SET Iznos = 'xyz' WHERE ID = 2"));
     const ui::TextTable list = shown("1");
     const treasury::OverviewBatch batch = batchOf(list, {1, 2}, "TRZ");
-    ASSERT_EQ(batch.refusal, std::nullopt);
+    ASSERT_EQ(refusalOf(batch.failure), std::nullopt);
     EXPECT_EQ(treasury::refusal(batch.input), vocab::CPORPREGOLEMIZNOSNALOG + "2 (70) Трезорска сметка");
 }
 
 TEST_F(OverviewBatch, MoreOrdersThanOneFileHoldsAreRefusedBeforeAnyIsRead) {
     const std::vector<int> lines(treasury::maxFileRows + 1, 1);  // only the count matters
     const treasury::OverviewBatch batch = treasury::overviewBatch({}, lines, {}, {}, "20261210", "20261211");
-    EXPECT_EQ(batch.refusal, vocab::CPORPREMNOGUNALOZI + "1000000");
+    EXPECT_EQ(refusalOf(batch.failure), vocab::CPORPREMNOGUNALOZI + "1000000");
     EXPECT_TRUE(batch.input.AGFAJL.empty());
 }
 
@@ -168,13 +169,13 @@ TEST_F(OverviewBatch, AmountsWiderThanTheColumnWidenTheListAndStillMatchTheStore
     // Selected without the widest amount, and with it.
     for (const std::vector<int>& lines : {std::vector<int>{1, 3}, std::vector<int>{2, 1}}) {
         const treasury::OverviewBatch batch = batchOf(list, lines, "TRZ");
-        EXPECT_EQ(batch.refusal, std::nullopt);
+        EXPECT_EQ(refusalOf(batch.failure), std::nullopt);
         ASSERT_EQ(batch.input.AGFAJL.size(), 2u);
     }
     EXPECT_EQ(batchOf(list, {2, 1}, "TRZ").input.AGFAJL[0].amount, 12345678901234);
     // An amount that grew wider since the list was loaded names its own order.
     ASSERT_TRUE(shell::MISCSQL1(db, "UPDATE Nalozi SET Iznos = 1234567890123.45 WHERE ID = 3"));
-    EXPECT_EQ(batchOf(list, {1, 3}, "TRZ").refusal, vocab::CPORNALOGIZMENET + "3 (76) Фонд за здравство");
+    EXPECT_EQ(refusalOf(batchOf(list, {1, 3}, "TRZ").failure), vocab::CPORNALOGIZMENET + "3 (76) Фонд за здравство");
     ASSERT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
 }
 
@@ -182,7 +183,7 @@ TEST_F(OverviewBatch, TheBatchReadFromTheDatabaseIsTheBatchOfTheStoredRows) {
     const ui::TextTable list = shown("1");
     const std::vector<int> lines = {4, 1, 2, 3};
     const treasury::OverviewBatch read = storedBatchOf(list, lines), fromRows = batchOf(list, lines, "TRZ");
-    ASSERT_EQ(read.refusal, std::nullopt);
+    ASSERT_EQ(refusalOf(read.failure), std::nullopt);
     EXPECT_EQ(read.ids, fromRows.ids);
     EXPECT_EQ(read.input.CSMETKAZADOLZUVA, fromRows.input.CSMETKAZADOLZUVA);
     EXPECT_EQ(fileOf(read), fileOf(fromRows));
@@ -201,14 +202,14 @@ TEST_F(OverviewBatch, TheBatchReadFromTheDatabaseIsTheBatchOfTheStoredRows) {
         SCOPED_TRACE(c.change);
         ASSERT_TRUE(shell::MISCSQL1(db, "BEGIN; " + std::string(c.change)));
         const treasury::OverviewBatch batch = storedBatchOf(list, lines);
-        EXPECT_EQ(batch.refusal, c.refusal);
+        EXPECT_EQ(refusalOf(batch.failure), c.refusal);
         EXPECT_TRUE(batch.input.AGFAJL.empty());
         ASSERT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
     }
     EXPECT_TRUE(ui.shown.empty());
     // Orders that cannot be read at all: the database layer says why, the batch adds nothing.
     ASSERT_TRUE(shell::MISCSQL1(db, "BEGIN; ALTER TABLE Nalozi RENAME TO Stari"));
-    EXPECT_EQ(storedBatchOf(list, lines).refusal, "");
+    EXPECT_EQ(refusalOf(storedBatchOf(list, lines).failure), "");
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(ui.shown[0].starts_with("stop||no such table: Nalozi")) << ui.shown[0];
     ASSERT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
@@ -221,7 +222,7 @@ TEST_F(OverviewBatch, ManyOrdersReadInPartsEachGoToTheirOwnLine) {
     std::vector<int> lines;
     for (int line = static_cast<int>(list.rows()); line >= 1; --line) lines.push_back(line);
     const treasury::OverviewBatch batch = storedBatchOf(list, lines);
-    ASSERT_EQ(batch.refusal, std::nullopt);
+    ASSERT_EQ(refusalOf(batch.failure), std::nullopt);
     ASSERT_EQ(batch.input.AGFAJL.size(), lines.size());
     EXPECT_EQ(fileOf(batch), fileOf(batchOf(list, lines, "TRZ")));
     for (std::size_t r = 0; r < lines.size(); ++r) {
@@ -254,7 +255,7 @@ TEST_F(OverviewBatch, ManyOrdersReadInPartsEachGoToTheirOwnLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         ASSERT_TRUE(shell::MISCSQL1(db, "BEGIN; " + std::string(c.change)));
-        EXPECT_EQ(storedBatchOf(list, lines).refusal, c.refusal);
+        EXPECT_EQ(refusalOf(storedBatchOf(list, lines).failure), c.refusal);
         ASSERT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
     }
 }
@@ -279,12 +280,12 @@ TEST_F(OverviewBatch, TheSavepointIsClosedWhateverFailsInsideIt) {
             },
             &c);
         ui.shown.clear();
-        EXPECT_EQ(storedBatchOf(list, {1, 2}).refusal, "");
+        EXPECT_EQ(refusalOf(storedBatchOf(list, {1, 2}).failure), "");
         sqlite3_set_authorizer(db, nullptr, nullptr);
         EXPECT_FALSE(ui.shown.empty());
         EXPECT_NE(sqlite3_get_autocommit(db), 0);
         ui.shown.clear();
-        EXPECT_FALSE(storedBatchOf(list, {1, 2}).refusal);
+        EXPECT_FALSE(refusalOf(storedBatchOf(list, {1, 2}).failure));
         EXPECT_TRUE(shell::changeRows(db, treasury::submissionChange({"1"}, "20261210")));
         EXPECT_TRUE(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = '' WHERE ID = 1"));
         EXPECT_TRUE(ui.shown.empty());

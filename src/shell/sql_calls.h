@@ -1,0 +1,34 @@
+#pragma once
+// The database calls that say how they failed instead of showing it: a failure
+// carries SQLite's message as the user is told it ("... Query is : " and the
+// statement, or the read-only database's message). The "try, then show"
+// operations of shell/sql1.h (SQL, query, MISCSQL1) are these calls and the
+// message box; logic that must not show anything (records that are only a
+// help, a rollback after a failure already told) calls these directly.
+#include <functional>
+#include <string_view>
+
+#include "platform/failure/failure.h"
+#include "platform/text/text_table.h"
+
+struct sqlite3;
+
+namespace shell {
+
+// The rows of a query as text in SELECT order (NULL as "", numbers as SQLite
+// prints them, DATE and DATETIME columns as yyyymmdd). Exactly one statement
+// runs: a second one in the text is a program fault, and nothing of it runs.
+outcome::Result<ui::TextTable> read(sqlite3* db, std::string_view sql);
+// The same rows handed to `eachRow` one at a time, each as the only row of
+// `row`, as they are read: a large result is never held whole.
+using RowVisitor = std::function<void(const ui::TextTable& row)>;
+outcome::Failure read(sqlite3* db, std::string_view sql, const RowVisitor& eachRow);
+// Statements that return no rows, run one after another up to the first that fails.
+outcome::Failure exec(sqlite3* db, std::string_view statements);
+
+// The connection's last error, as the user is told it for `sql`.
+outcome::Failure lastError(sqlite3* db, std::string_view sql);
+// Whether the last call on the connection failed on a file another program holds.
+bool lockedOut(sqlite3* db);
+
+}  // namespace shell
