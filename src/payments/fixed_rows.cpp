@@ -16,26 +16,26 @@ std::string listed(const std::vector<std::string>& ids) {
 
 }  // namespace
 
-std::optional<std::string> missingFixedRows(sqlite3* db, std::string_view action, const std::vector<FixedRows>& rows) {
+outcome::Failure missingFixedRows(sqlite3* db, std::string_view action, const std::vector<FixedRows>& rows) {
     for (const FixedRows& r : rows) {
         // A read that failed (a locked file) is no missing row: the database
         // layer has shown SQLite's reason, and nothing more is said.
         const std::optional<bool> table = shell::findTable(db, r.table);
-        if (!table) return std::string();
+        if (!table) return outcome::Failure::told();
         std::vector<std::string> missing;
         for (const std::string& id : r.ids) {
             if (*table) {
                 const shell::QueryResult found =
                     shell::query(db, std::string("SELECT ID FROM ") + r.table + " WHERE ID = " + shell::quoted(id));
-                if (!found.ok) return std::string();
+                if (!found.ok) return outcome::Failure::told();
                 if (!found.rows.empty()) continue;
             }
             missing.push_back(id);
         }
         if (!missing.empty())
-            return std::string(action) + ": во базата не постои " + r.what + " со ID " + listed(missing) + "!";
+            return outcome::Failure(std::string(action) + ": во базата не постои " + r.what + " со ID " + listed(missing) + "!");
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace payments

@@ -1,10 +1,11 @@
 #pragma once
 // Code-table rows that a flow names by their IDs and that no operation
 // creates: the flow asks for them before it does anything.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/failure/failure.h"
 
 struct sqlite3;
 
@@ -16,10 +17,10 @@ struct FixedRows {
     std::vector<std::string> ids;
 };
 
-// The message that refuses `action`, naming the first kind of rows the
+// The failure that refuses `action`, naming the first kind of rows the
 // database lacks with each of its IDs that is missing (a missing table lacks
-// them all); an empty one when they could not be read (the database layer has
-// shown why); nothing when every row is there.
-std::optional<std::string> missingFixedRows(sqlite3* db, std::string_view action, const std::vector<FixedRows>& rows);
+// them all); a told one when they could not be read (the database layer has
+// shown why); none when every row is there.
+outcome::Failure missingFixedRows(sqlite3* db, std::string_view action, const std::vector<FixedRows>& rows);
 
 }  // namespace payments

@@ -155,7 +155,7 @@ treasury::TreasuryOrderRow taxFileRow(treasury::TreasuryOrderRow row, const Kind
 
 }  // namespace
 
-std::optional<std::string> missingOrderCodes(sqlite3* db) {
+outcome::Failure missingOrderCodes(sqlite3* db) {
     return missingFixedRows(db, "Налозите за Трезор не можат да се направат", {{"Konta", "конто", {"13", "14", "15"}}});
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 #include "registers/current_payer.h"
 #include "treasury/order_row.h"
@@ -18,7 +19,7 @@ namespace payments {
 // The message that refuses the orders when the account codes their rows name
 // (IDs 13, 14 and 15 of Konta) are not all there; empty when they could not
 // be read (shown); nothing when they are.
-std::optional<std::string> missingOrderCodes(sqlite3* db);
+[[nodiscard]] outcome::Failure missingOrderCodes(sqlite3* db);
 
 struct PaidOrdersInput {
     std::string payerId;  // the report's payer

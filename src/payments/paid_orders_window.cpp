@@ -162,8 +162,8 @@ void openPaidOrdersDialog(const std::string& payerId, const registers::CurrentPa
     if (!konta) return;
     d->konta = std::move(*konta);
     // The account codes every stored order names, asked for before the dialog asks for anything.
-    if (const auto missing = missingOrderCodes(shell::app().DB)) {
-        if (!missing->empty()) ui::msgInfo(*missing, CPORGRESKA);
+    if (const outcome::Failure missing = missingOrderCodes(shell::app().DB); missing.failed()) {
+        if (missing.toShow()) ui::msgInfo(missing.message(), CPORGRESKA);
         return;
     }
     // What the items alone decide (a recipient without a municipality) is

@@ -58,14 +58,12 @@ std::unordered_map<std::string, std::string> municipalityIds(sqlite3* db) {
 }
 
 outcome::Failure missingFixedRow(sqlite3* db, const std::string& payerAccountId) {
-    const auto missing = missingFixedRows(db, "Префрлањето не може да се направи",
-                                          {{"TipoviPrihodi", "вид на приход", {"28"}},
-                                           {"Potprihodi", "потприход", {"49"}},
-                                           {"TipoviKalkulacii", "тип на калкулација", {"1"}},
-                                           {"TipoviPlacanja", "тип на плаќање", {"1"}},
-                                           {"IsplakjaciZiroSmetki", "жиро сметка на исплаќачот", {payerAccountId}}});
-    if (!missing) return {};
-    return missing->empty() ? outcome::Failure::told() : outcome::Failure(*missing);
+    return missingFixedRows(db, "Префрлањето не може да се направи",
+                            {{"TipoviPrihodi", "вид на приход", {"28"}},
+                             {"Potprihodi", "потприход", {"49"}},
+                             {"TipoviKalkulacii", "тип на калкулација", {"1"}},
+                             {"TipoviPlacanja", "тип на плаќање", {"1"}},
+                             {"IsplakjaciZiroSmetki", "жиро сметка на исплаќачот", {payerAccountId}}});
 }
 
 bool PREFRLI(sqlite3* db, const std::vector<Employment>& records, const TransferItem& item, int year) {

@@ -4,6 +4,7 @@
 
 #include "payments/paid_orders.h"
 #include "support/items_fixture.h"
+#include "support/refusal_of.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(OrderCodes, EachMissingCodeIsNamed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         run(c.change);
-        EXPECT_EQ(payments::missingOrderCodes(db), c.message);
+        EXPECT_EQ(refusalOf(payments::missingOrderCodes(db)), c.message);
         EXPECT_TRUE(ui.shown.empty());
         TearDown();
         SetUp();
