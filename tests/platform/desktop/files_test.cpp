@@ -18,19 +18,15 @@
 #include <unistd.h>
 
 #include "support/failure_text.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fileBytes;
 using testing_support::said;
 
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(WithExtension, AddedOnlyToANameWithoutOne) {
     struct Case {
@@ -52,9 +48,9 @@ TEST(WriteFile, WritesTheBytesAndReplacesAnOldFile) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("a.txt");
     EXPECT_EQ(said(desktop::writeFile(path, std::string("one\r\ntwo\0", 9))), "");
-    EXPECT_EQ(contents(path), std::string("one\r\ntwo\0", 9));
+    EXPECT_EQ(fileBytes(path), std::string("one\r\ntwo\0", 9));
     EXPECT_EQ(said(desktop::writeFile(path, "new")), "");
-    EXPECT_EQ(contents(path), "new");
+    EXPECT_EQ(fileBytes(path), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
@@ -103,10 +99,10 @@ TEST(FileWriter, ClosedFileWaitsUnderItsTemporaryNameUntilCommit) {
         desktop::FileWriter file(path);
         file.write("new");
         EXPECT_EQ(said(file.close()), "");
-        EXPECT_EQ(contents(path), "old");
+        EXPECT_EQ(fileBytes(path), "old");
         EXPECT_EQ(count(), 2);  // the old file and the complete temporary one
         EXPECT_EQ(said(file.commit()), "");
-        EXPECT_EQ(contents(path), "new");
+        EXPECT_EQ(fileBytes(path), "new");
         EXPECT_EQ(count(), 1);
     }
     {
@@ -114,7 +110,7 @@ TEST(FileWriter, ClosedFileWaitsUnderItsTemporaryNameUntilCommit) {
         file.write("dropped");
         EXPECT_EQ(said(file.close()), "");
     }  // dropped after close without a commit: the temporary file goes, the old one stays
-    EXPECT_EQ(contents(path), "new");
+    EXPECT_EQ(fileBytes(path), "new");
     EXPECT_EQ(count(), 1);
 }
 
@@ -135,7 +131,7 @@ TEST(FileWriter, ALargeFileArrivesWholeAndOneTheSystemStopsTakingFails) {
         desktop::FileWriter file(folder.file("whole.xml"));
         EXPECT_TRUE(writeAll(file));
         EXPECT_EQ(said(file.commit()), "");
-        EXPECT_EQ(contents(folder.file("whole.xml")), bytes);
+        EXPECT_EQ(fileBytes(folder.file("whole.xml")), bytes);
     }
     // The system stops taking the file at 3 MB (the limit of a file's size
     // for this process, its signal ignored so that the write fails instead).
@@ -176,7 +172,7 @@ TEST(FileWriter, APlaceTakenAfterTheStartShowsBeforeTheCommitAndAFailedCommitCan
         kept = file.keep();
     }  // the writer gone, the kept file stays
     EXPECT_EQ(fs::path(kept).parent_path(), folder.path());
-    EXPECT_EQ(contents(kept), "complete");
+    EXPECT_EQ(fileBytes(kept), "complete");
     EXPECT_TRUE(fs::is_directory(target));
 }
 
@@ -249,7 +245,7 @@ TEST(FileWriter, AKilledWritersFileStaysOnceSetAside) {
         using Names = std::vector<std::string>;
         const Names expected = setAside ? Names{"N1012261.ABC", "N1012261.ABC.задржан"} : Names{"N1012261.ABC"};
         EXPECT_EQ(names, expected);
-        if (setAside) EXPECT_EQ(contents(folder.file("N1012261.ABC.задржан")), "complete");
+        if (setAside) EXPECT_EQ(fileBytes(folder.file("N1012261.ABC.задржан")), "complete");
     }
 }
 
@@ -267,8 +263,8 @@ TEST(FileWriter, SetAsideFilesTakeTheirTargetsNameAndANumberOnceTaken) {
         fs::remove(target);
     }
     EXPECT_EQ(kept, (std::vector<std::string>{folder.file("N1012261.ABC.задржан"), folder.file("N1012261.ABC.задржан-2")}));
-    EXPECT_EQ(contents(kept[0]), "first");
-    EXPECT_EQ(contents(kept[1]), "second");
+    EXPECT_EQ(fileBytes(kept[0]), "first");
+    EXPECT_EQ(fileBytes(kept[1]), "second");
     // Each one takes its target's name from what a new file may be called.
     std::vector<std::string> taken = desktop::takenNames(folder.path().string());
     std::sort(taken.begin(), taken.end());
@@ -310,13 +306,13 @@ TEST(FileWriter, TheLongestNameIsWrittenAndSetAside) {
     longest += "ж";  // 255 bytes, its last character two of them
     ASSERT_EQ(longest.size(), 255u);
     EXPECT_EQ(said(desktop::writeFile(folder.file(longest), "whole")), "");
-    EXPECT_EQ(contents(folder.file(longest)), "whole");
+    EXPECT_EQ(fileBytes(folder.file(longest)), "whole");
     desktop::FileWriter file(folder.file(longest));
     file.write("kept");
     ASSERT_EQ(said(file.setAside()), "");
     const std::string kept = file.keep();
     EXPECT_EQ(fs::path(kept).filename().string(), std::string(255 - 15, 'a') + ".задржан");
-    EXPECT_EQ(contents(kept), "kept");
+    EXPECT_EQ(fileBytes(kept), "kept");
     EXPECT_EQ(said(desktop::writeFile(folder.file(longest + "b"), "x")), "File name too long");
 }
 
@@ -364,7 +360,7 @@ TEST(AppendToFile, AppendsToARegularFileOnlyFollowingNoLink) {
     const std::string log = folder.file("ErrorLog.Htm");
     EXPECT_EQ(said(desktop::appendToFile(log, "first\n")), "");
     EXPECT_EQ(said(desktop::appendToFile(log, "second\n")), "");
-    EXPECT_EQ(contents(log), "first\nsecond\n");
+    EXPECT_EQ(fileBytes(log), "first\nsecond\n");
 
     const std::string elsewhere = folder.file("elsewhere.txt"), linked = folder.file("linked.htm");
     std::ofstream(elsewhere) << "kept";
@@ -379,7 +375,7 @@ TEST(AppendToFile, AppendsToARegularFileOnlyFollowingNoLink) {
         {folder.file("pipe.htm"), std::strerror(ENXIO)},  // no reader: not waited on
     };
     for (const auto& [path, reason] : refused) EXPECT_EQ(said(desktop::appendToFile(path, "planted\n")), reason) << path;
-    EXPECT_EQ(contents(elsewhere), "kept");
+    EXPECT_EQ(fileBytes(elsewhere), "kept");
     EXPECT_FALSE(fs::exists(folder.file("missing.txt")));
     EXPECT_TRUE(fs::is_empty(folder.file("folder.htm")));
 }

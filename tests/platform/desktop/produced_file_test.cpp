@@ -11,19 +11,15 @@
 
 #include "support/failure_text.h"
 #include "support/file_size_limit.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fileBytes;
 using testing_support::said;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::size_t entries(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
@@ -64,7 +60,7 @@ TEST(WriteProduced, TheFileGoesInPlaceWholeOrTheFirstFailureIsSaid) {
             failure = desktop::writeProduced(path, c.produce);
         }
         EXPECT_EQ(said(failure), c.failure);
-        EXPECT_EQ(contents(path), c.failure.empty() ? "new file" : "old");
+        EXPECT_EQ(fileBytes(path), c.failure.empty() ? "new file" : "old");
         EXPECT_EQ(entries(folder.path()), 1u);
     }
 }
@@ -97,7 +93,7 @@ TEST(FileByName, TheFileWrittenByNameIsPlacedOrGoes) {
             EXPECT_EQ(said(file.place()), "");
         }
     }
-    EXPECT_EQ(contents(target), "printed");
+    EXPECT_EQ(fileBytes(target), "printed");
     EXPECT_EQ(entries(folder.path()), 1u);
     const desktop::FileByName refused(folder.path().string());
     EXPECT_EQ(said(refused.failure()),
