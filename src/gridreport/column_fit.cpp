@@ -94,7 +94,7 @@ void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Me
 }
 
 std::string widthStatus(const ReportState& s) {
-    return s.msg(10) + " " + mm2(s.CURCOL1) + " " + s.msg(11) + " " + mm2(s.MAXCOL2);
+    return s.msg(Msg::TotalWidth) + " " + mm2(s.CURCOL1) + " " + s.msg(Msg::OutOf) + " " + mm2(s.MAXCOL2);
 }
 
 namespace {
@@ -133,7 +133,7 @@ Tally PDFPRINTCOLTALLY(ReportState& s, bool spread) {
     }
     s.CURCOL1 = static_cast<double>(table) / 100;
     const bool fits = hundredths(s.MAXCOL2) >= table;
-    return {fits, fits ? s.msg(45) : s.msg(46), widthStatus(s)};
+    return {fits, fits ? s.msg(Msg::Welcome) : s.msg(Msg::TooManyColumns), widthStatus(s)};
 }
 
 }  // namespace gridreport
