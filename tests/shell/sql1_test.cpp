@@ -12,6 +12,7 @@
 #include "shell/database_file.h"
 #include "support/current_folder.h"
 #include "support/recording_interaction.h"
+#include "support/short_busy_timeout.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -216,7 +217,13 @@ protected:
     testing_support::RecordingInteraction ui;
 };
 
-TEST_F(Sql1Locked, ALockedReadIsReportedAsLocked) {
+// A lock nobody lets go while the test waits: given up on at once.
+class Sql1LockedThroughout : public Sql1Locked {
+protected:
+    testing_support::ShortBusyTimeout shortWait;  // in force before SetUp opens the connection
+};
+
+TEST_F(Sql1LockedThroughout, ALockedReadIsReportedAsLocked) {
     const auto r = shell::query(opened.db, "SELECT Name FROM t");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||database is locked Query is : SELECT Name FROM t"}));
