@@ -28,7 +28,7 @@ TEST_F(OrderCodes, EachMissingCodeIsNamed) {
         run(c.change);
         EXPECT_EQ(payments::missingOrderCodes(db), c.message);
         EXPECT_TRUE(ui.shown.empty());
-        TearDown();
+        db.startOver();
         SetUp();
     }
 }

@@ -11,6 +11,7 @@
 #include "shell/app_state.h"
 #include "shell/database_file.h"
 #include "support/current_folder.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "support/short_busy_timeout.h"
 #include "support/temp_folder.h"
@@ -24,12 +25,10 @@ using shell::SQL;
 class Sql1 : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(MISCSQL1(db, "CREATE TABLE t (ID INTEGER PRIMARY KEY, Name TEXT, Amount REAL, N INTEGER);"
                                  "CREATE UNIQUE INDEX tName ON t (Name);"));
     }
-    void TearDown() override { sqlite3_close(db); }
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 
