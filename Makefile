@@ -1,6 +1,7 @@
 # The two commands of the README; both install what is missing first.
 BUILD := build
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every warning stops the build (CMakeLists.txt names the warnings), the sanitizer build's too.
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKASAVEL_WARNINGS_AS_ERRORS=ON
 # A test that hangs fails after this many seconds instead of holding up the run.
 TEST_TIMEOUT := 600
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in

@@ -41,13 +41,13 @@ double TextWidths::width(char32_t c) {
 
 double TextWidths::operator()(std::string_view text, double size) {
     if (text.empty()) return 0;
-    double mm = 0;
+    double millimetres = 0;
     for (std::size_t at = 0; at < text.size();) {
         const utf8::Decoded d = utf8::decode(text, at);
-        mm += width(d.length ? d.codePoint : U'\uFFFD');  // a byte of no character shows as the replacement
+        millimetres += width(d.length ? d.codePoint : U'\uFFFD');  // a byte of no character shows as the replacement
         at += d.length ? d.length : 1;
     }
-    const long long pixels = std::llround(mm / 25.4 * 96);
+    const long long pixels = std::llround(millimetres / 25.4 * 96);
     return static_cast<double>(printLenHundredths(pixels, size)) / 100;
 }
 

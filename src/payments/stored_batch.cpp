@@ -15,7 +15,7 @@ StoredBatch storedBatch(sqlite3* db, const ui::TextTable& shown, const std::vect
                         const std::vector<shell::CarriedValue>& carried) {
     std::vector<std::string> ids;
     ids.reserve(lines.size());
-    for (int line : lines) ids.emplace_back(itemValue(shown, line - 1, item::ID));
+    for (int line : lines) ids.emplace_back(itemValue(shown, static_cast<std::size_t>(line - 1), item::ID));
     const shell::QueryResult stored = shell::query(db, itemsByIdQuery(ids));
     if (!stored.ok) return {.refusal = ""};
     const ui::TextTable now = shownItemRows(stored.rows);
@@ -25,7 +25,7 @@ StoredBatch storedBatch(sqlite3* db, const ui::TextTable& shown, const std::vect
     StoredBatch batch{.rows = ui::TextTable(now.columns())};
     batch.rows.reserve(lines.size());
     for (int line : lines) {
-        const std::size_t was = line - 1;
+        const std::size_t was = static_cast<std::size_t>(line - 1);
         const auto found = rowOfId.find(itemValue(shown, was, item::ID));
         if (found == rowOfId.end() || now.columns() != shown.columns() ||
             now.rowText(found->second) != shown.rowText(was) ||
