@@ -9,8 +9,11 @@ TEST_TIMEOUT := 600
 SANITIZE_BUILD := build-sanitize
 # GCC's "undefined" leaves out float-cast-overflow (a double too large for its integer), which
 # amounts and report settings could meet; it is asked for by name.
+# The instrumentation misleads GCC's guess of values that may be used before
+# they are set (it reports the standard library's own <regex>); the ordinary
+# build, without it, still stops at that warning.
 SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow \
-  -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
+  -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -Wno-maybe-uninitialized
 # Leaks are still reported, except those that Qt, fontconfig and the other
 # system libraries keep on purpose until the process ends (tests/sanitize.supp).
 SANITIZE_ENV := ASAN_OPTIONS=detect_stack_use_after_return=1 \
