@@ -1,6 +1,7 @@
 # The two commands of the README; both install what is missing first.
 BUILD := build
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every warning stops the build (CMakeLists.txt names the warnings), the sanitizer build's too.
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKASAVEL_WARNINGS_AS_ERRORS=ON
 # A test that hangs fails after this many seconds instead of holding up the run.
 TEST_TIMEOUT := 600
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in
@@ -8,8 +9,11 @@ TEST_TIMEOUT := 600
 SANITIZE_BUILD := build-sanitize
 # GCC's "undefined" leaves out float-cast-overflow (a double too large for its integer), which
 # amounts and report settings could meet; it is asked for by name.
+# The instrumentation misleads GCC's guess of values that may be used before
+# they are set (it reports the standard library's own <regex>); the ordinary
+# build, without it, still stops at that warning.
 SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow \
-  -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
+  -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -Wno-maybe-uninitialized
 # Leaks are still reported, except those that Qt, fontconfig and the other
 # system libraries keep on purpose until the process ends (tests/sanitize.supp).
 SANITIZE_ENV := ASAN_OPTIONS=detect_stack_use_after_return=1 \

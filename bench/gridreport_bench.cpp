@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         std::filesystem::remove("reports.cfg");
         gridreport::_GRID2PDF("grdBench", "frmBench");
         figure("Pdf route: Print to the written file", pdf, pdfMb, "copy of the grid's rows", copy);
-        std::printf("    %.1f MB of PDF\n", std::filesystem::file_size(report) / 1e6);
+        std::printf("    %.1f MB of PDF\n", static_cast<double>(std::filesystem::file_size(report)) / 1e6);
 
         double save = 0, saveMb = 0;
         const std::string preview = (folder / "preview.pdf").string();
@@ -154,9 +154,10 @@ int main(int argc, char** argv) {
         gridreport::_GRIDPRINT("grdBench", "frmBench");
         figure("preview: Save PDF", save, saveMb, "the Pdf route", pdf);
         std::string pages;
-        for (const std::string& shown : user.shown)
-            if (shown.rfind("preview|", 0) == 0) pages = shown.substr(8);
-        const double savedMb = std::filesystem::file_size(preview) / 1e6, reportMb = std::filesystem::file_size(report) / 1e6;
+        for (const std::string& said : user.shown)
+            if (said.rfind("preview|", 0) == 0) pages = said.substr(8);
+        const double savedMb = static_cast<double>(std::filesystem::file_size(preview)) / 1e6,
+                     reportMb = static_cast<double>(std::filesystem::file_size(report)) / 1e6;
         std::printf("    %s pages\n", pages.c_str());
         std::printf("  %-44s %7.1f MB of PDF                %-26s %6.1f MB   %6.1fx\n", "preview: Save PDF, its file", savedMb,
                     "the Pdf route's file", reportMb, savedMb / reportMb);

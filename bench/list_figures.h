@@ -73,8 +73,8 @@ inline double untilPainted(const std::function<void()>& step, std::vector<PaintC
 
 // The grid of a list window: its control and the viewport its lines paint on.
 struct ShownGrid {
-    explicit ShownGrid(ui::detail::Control& control)
-        : control(control), viewport(static_cast<QAbstractItemView*>(control.widget())->viewport()) {}
+    explicit ShownGrid(ui::detail::Control& grid)
+        : control(grid), viewport(static_cast<QAbstractItemView*>(grid.widget())->viewport()) {}
     ui::detail::Control& control;
     PaintCount viewport;
     const ui::TextTable& rows() const { return ui::Ctl(control.window().name(), control.name()).rows(); }
@@ -132,8 +132,8 @@ inline void reportHeaderClickMemory(ShownGrid& grid, int column, long beforeList
     const long after = peakBytes();
     const double raw = static_cast<double>(grid.rows().textBytes());
     const auto line = [&](const char* what, long bytes) {
-        std::printf("  %-34s %9.1f MB   %-30s %9.1f MB   %5.2fx\n", what, bytes / 1e6, "raw text of the rows", raw / 1e6,
-                    static_cast<double>(bytes) / raw);
+        std::printf("  %-34s %9.1f MB   %-30s %9.1f MB   %5.2fx\n", what, static_cast<double>(bytes) / 1e6,
+                    "raw text of the rows", raw / 1e6, static_cast<double>(bytes) / raw);
     };
     line("memory: list + click, painted", painted - beforeList);
     line("memory: list + click, then laid", after - beforeList);

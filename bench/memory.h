@@ -16,8 +16,8 @@ inline long statusKb(const char* key) {
 }
 inline long residentBytes() { return statusKb("VmRSS:") * 1024; }
 inline long peakBytes() { return statusKb("VmHWM:") * 1024; }
-inline double residentMb() { return statusKb("VmRSS:") / 1024.0; }
-inline double peakMb() { return statusKb("VmHWM:") / 1024.0; }
+inline double residentMb() { return static_cast<double>(statusKb("VmRSS:")) / 1024.0; }
+inline double peakMb() { return static_cast<double>(statusKb("VmHWM:")) / 1024.0; }
 // Starts the peak afresh from what is resident now.
 inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 

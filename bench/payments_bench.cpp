@@ -172,9 +172,10 @@ int main(int argc, char** argv) {
     report("orders of 10,000: stored", stored, "one fixed statement x 20,000", storedFixed);
     report("orders of 10,000: built, stored, filed", rowsBuilt + stored + filed, "one fixed statement x 20,000",
            storedFixed);
-    std::printf("  treasury file %.1f MB, 20,000 statements\n", file.size() / 1e6);
+    std::printf("  treasury file %.1f MB, 20,000 statements\n", static_cast<double>(file.size()) / 1e6);
     std::printf("  peak memory grew %.1f MB for the orders; peak of the run %.1f MB\n",
-                (peakResidentKb() - peakBeforeOrders) / 1024.0, peakResidentKb() / 1024.0);
+                static_cast<double>(peakResidentKb() - peakBeforeOrders) / 1024.0,
+                static_cast<double>(peakResidentKb()) / 1024.0);
 
     sqlite3_close(db);
 }

@@ -41,13 +41,13 @@ double TextWidths::width(char32_t c) {
 
 double TextWidths::operator()(std::string_view text, double size) {
     if (text.empty()) return 0;
-    double mm = 0;
+    double millimetres = 0;
     for (std::size_t at = 0; at < text.size();) {
         const utf8::Decoded d = utf8::decode(text, at);
-        mm += width(d.length ? d.codePoint : U'\uFFFD');  // a byte of no character shows as the replacement
+        millimetres += width(d.length ? d.codePoint : U'\uFFFD');  // a byte of no character shows as the replacement
         at += d.length ? d.length : 1;
     }
-    const long long pixels = std::llround(mm / 25.4 * 96);
+    const long long pixels = std::llround(millimetres / 25.4 * 96);
     return static_cast<double>(printLenHundredths(pixels, size)) / 100;
 }
 
@@ -94,7 +94,7 @@ void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Me
 }
 
 std::string widthStatus(const ReportState& s) {
-    return s.msg(10) + " " + mm2(s.CURCOL1) + " " + s.msg(11) + " " + mm2(s.MAXCOL2);
+    return s.msg(Msg::TotalWidth) + " " + mm2(s.CURCOL1) + " " + s.msg(Msg::OutOf) + " " + mm2(s.MAXCOL2);
 }
 
 namespace {
@@ -133,7 +133,7 @@ Tally PDFPRINTCOLTALLY(ReportState& s, bool spread) {
     }
     s.CURCOL1 = static_cast<double>(table) / 100;
     const bool fits = hundredths(s.MAXCOL2) >= table;
-    return {fits, fits ? s.msg(45) : s.msg(46), widthStatus(s)};
+    return {fits, fits ? s.msg(Msg::Welcome) : s.msg(Msg::TooManyColumns), widthStatus(s)};
 }
 
 }  // namespace gridreport

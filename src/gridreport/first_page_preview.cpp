@@ -78,7 +78,7 @@ private:
     }
 
     void pageNumber() {
-        const std::string t = s_.msg(49) + "1";
+        const std::string t = s_.msg(Msg::PageNo) + "1";
         text(y_, x_ + T_ - length(t), t);
         y_ += h_;
     }

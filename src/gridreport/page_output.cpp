@@ -75,7 +75,7 @@ private:
     void rule(double r) { page().line(R(r), L_ - 1, R(r), L_ + T_ - 1); }
     double columnLine(std::size_t k) const { return L_ + columns_.columnLine(k); }
     void pageNumber() {
-        const std::string text = s_.msg(49) + std::to_string(pageNo_);
+        const std::string text = s_.msg(Msg::PageNo) + std::to_string(pageNo_);
         page().text(r_, L_ + T_ - measure_(text, size_) - 5, text, font(size_));
     }
     void centred(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gridreport/texts.h"
 #include "platform/text/text_table.h"
 
 namespace gridreport {
@@ -91,7 +92,7 @@ struct ReportState {
     double NCUSTOMPAPERWIDTH = 0, NCUSTOMPAPERHEIGHT = 0;
     std::vector<std::string> MSGARR;
 
-    const std::string& msg(int position) const { return MSGARR.at(static_cast<std::size_t>(position - 1)); }
+    const std::string& msg(Msg text) const { return MSGARR.at(static_cast<std::size_t>(text) - 1); }
     std::string section() const { return WINDOWNAME + "_" + GRIDNAME; }
     bool hasSums() const { return !SUMARR.empty(); }
     bool sumColumn(std::size_t column) const { return column < SUMARR.size() && SUMARR[column].sum; }

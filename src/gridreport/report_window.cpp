@@ -56,7 +56,8 @@ void showMergeRows(const Run& r, const std::vector<MergeRow>& rows) {
 
 void showColumns(const Run& r) {
     ui::TextTable t(3);
-    for (const Column& c : r.s.COLUMNARR) t.appendRow({c.caption, mm2(c.width), r.s.msg(c.included() ? 59 : 60)});
+    for (const Column& c : r.s.COLUMNARR)
+        t.appendRow({c.caption, mm2(c.width), r.s.msg(c.included() ? Msg::Yes : Msg::No)});
     r.ctl("columns").rows(std::move(t)).selection(r.s.COLUMNARR.empty() ? std::vector<int>{} : std::vector<int>{1});
 }
 
@@ -138,13 +139,13 @@ void PDFPAGESIZECHANGED(Run& r) {
 void PDFPAPERSIZECHANGED(Run& r) {
     if (!r.built) return;
     if (r.ctl("printers").value() == 0) {
-        ui::msgStop(r.s.msg(47), r.s.msg(3));
+        ui::msgStop(r.s.msg(Msg::SelectPrinter), r.s.msg(Msg::PrintWizard));
         return;
     }
     const Settings v = readSettings(r);
     const auto area = print::pageArea(pageSetup(r.s, v));
     if (!area) {
-        ui::msgStop(r.s.msg(48), r.s.msg(3));
+        ui::msgStop(r.s.msg(Msg::PrinterUnavailable), r.s.msg(Msg::PrintWizard));
         return;
     }
     const bool userDefined = v.paper == userDefinedEntry;
@@ -174,7 +175,7 @@ void sizeBoxLeft(Run& r, const char* box) {
     const ui::Ctl c = r.ctl(box);
     if (c.number() == r.heldSize || marginsLeavePage(r)) return;
     c.number(r.heldSize);
-    shell::refuse(r.window, {marginsLeaveNoPage, box}, shell::RefusalBox::Stop, r.s.msg(3));
+    shell::refuse(r.window, {marginsLeaveNoPage, box}, shell::RefusalBox::Stop, r.s.msg(Msg::PrintWizard));
 }
 
 void remeasure(Run& r) {
@@ -200,7 +201,7 @@ void PDFMERGEHEADERSCHANGED(Run& r, Refusals told = EveryRefusal) {
     std::vector<int> refused;
     r.s.MERGEHEAD = checkedMergeRows(mergeRows(r), &refused);
     if (told == FirstRefusalOnly && refused.size() > 1) refused.resize(1);
-    for (int line : refused) ui::msgStop(r.s.msg(65) + std::to_string(line));
+    for (int line : refused) ui::msgStop(r.s.msg(Msg::MergeHeadError) + std::to_string(line));
     PDFGRIDPREVIEW(r);
 }
 
@@ -252,7 +253,7 @@ bool columnCellCheck(Run& r, int line, int column, const std::string& value) {
         }
         return true;
     }
-    return column == 3 && PDFCOLUMNSELECTED(r.s, columnOf(r, line), value == r.s.msg(59) ? 1 : 2);
+    return column == 3 && PDFCOLUMNSELECTED(r.s, columnOf(r, line), value == r.s.msg(Msg::Yes) ? 1 : 2);
 }
 
 // An accepted cell shows its value as the list shows it: a width with two
@@ -261,7 +262,8 @@ void columnCellEdited(const Run& r, int line, int column) {
     const SelectedColumn c = columnOf(r, line);
     if (!c) return;
     const Column& entry = r.s.COLUMNARR[*c];
-    r.ctl("columns").cell(line, column, column == 2 ? mm2(entry.width) : r.s.msg(entry.included() ? 59 : 60));
+    r.ctl("columns").cell(line, column,
+                          column == 2 ? mm2(entry.width) : r.s.msg(entry.included() ? Msg::Yes : Msg::No));
 }
 
 // ---- saved settings ------------------------------------------------------
@@ -288,7 +290,7 @@ void saveSettingsFile(const Run& r) {
     if (!file) file.emplace();
     saveSettings(*file, r.s, readSettings(r));
     if (const outcome::Failure failure = ini::save(*file, settingsFile); failure.failed())
-        ui::msgStop(failure.message(), r.s.msg(3));
+        ui::msgStop(failure.message(), r.s.msg(Msg::PrintWizard));
 }
 
 // Restored values take effect as the user's changes do, each through its
@@ -357,7 +359,7 @@ void PDFGRIDINIT(Run& r) {
 }
 
 void RESETPDFGRIDFORM(Run& r) {
-    if (!ui::msgYesNo(r.s.msg(67))) return;
+    if (!ui::msgYesNo(r.s.msg(Msg::ResetQuestion))) return;
     std::error_code ignored;
     if (!std::filesystem::exists(settingsFile, ignored)) return;
     bool opened = false;
@@ -366,7 +368,7 @@ void RESETPDFGRIDFORM(Run& r) {
     if (file && file->hasSection(r.s.section())) {
         removeSettings(*file, r.s.section());
         if (const outcome::Failure failure = ini::save(*file, settingsFile); failure.failed())
-            ui::msgStop(failure.message(), r.s.msg(3));
+            ui::msgStop(failure.message(), r.s.msg(Msg::PrintWizard));
     }
     showMergeRows(r, {});
     r.ctl("spread").value(0);
@@ -402,7 +404,7 @@ void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
     }
     saveSettingsFile(r);
     if (failure.failed()) {
-        ui::msgStop(std::string(pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" + failure.message(), r.s.msg(3));
+        ui::msgStop(std::string(pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" + failure.message(), r.s.msg(Msg::PrintWizard));
         return;
     }
     r.written = true;
@@ -414,18 +416,18 @@ void PRINTPDFSTART(Run& r) {
     if (r.target == Target::Pdf) wait.emplace(pdfWait);
     if (r.ctl("printers").value() == 0) {
         wait.reset();
-        ui::msgStop(r.s.msg(47), r.s.msg(3));
+        ui::msgStop(r.s.msg(Msg::SelectPrinter), r.s.msg(Msg::PrintWizard));
         return;
     }
     if (!marginsLeavePage(r)) {
         wait.reset();
-        ui::msgStop(marginsLeaveNoPage, r.s.msg(3));
+        ui::msgStop(marginsLeaveNoPage, r.s.msg(Msg::PrintWizard));
         return;
     }
     const Settings v = readSettings(r);
     if (r.target == Target::Pdf) return writePdf(r, v, wait);
     if (!print::pageArea(pageSetup(r.s, v))) {
-        ui::msgStop(r.s.msg(48), r.s.msg(3));
+        ui::msgStop(r.s.msg(Msg::PrinterUnavailable), r.s.msg(Msg::PrintWizard));
         return;
     }
     saveSettingsFile(r);
@@ -446,25 +448,27 @@ void defineWindow(const RunPtr& run) {
     const ReportState& s = r.s;
     ui::defineWindow({.name = r.window,
                       .kind = ui::WindowKind::Modal,
-                      .title = s.msg(4),
+                      .title = s.msg(Msg::ReportWriter),
                       .width = 700,
                       .height = 440,
                       .closeBox = false,
                       .sizable = false,
                       .maximizeBox = false,
                       .minimizeBox = false});
-    ui::addTab(r.window, "tab1", {s.msg(5), s.msg(16), s.msg(30), s.msg(61)}).at(10, 10, 285, 335);
+    ui::addTab(r.window, "tab1",
+               {s.msg(Msg::Columns), s.msg(Msg::ReportProperties), s.msg(Msg::PagePrinter), s.msg(Msg::MergeHeader)})
+        .at(10, 10, 285, 335);
 
     ui::addGrid(r.window, "columns")
         .onPage("tab1", 1)
         .at(10, 30, 270, 300)
-        .headers({s.msg(6), s.msg(7), s.msg(57)})
+        .headers({s.msg(Msg::ColumnName), s.msg(Msg::WidthMm), s.msg(Msg::Include)})
         .widths({130, 60, 60})
         .justify({0, 1, 0})
         .allowEdit(true)
         .columnEditor(1, {.kind = ui::CellEditor::Kind::None})
         .columnEditor(2, {.kind = ui::CellEditor::Kind::Masked, .mask = "9999.99"})
-        .columnEditor(3, {.kind = ui::CellEditor::Kind::Choice, .items = {s.msg(59), s.msg(60)}})
+        .columnEditor(3, {.kind = ui::CellEditor::Kind::Choice, .items = {s.msg(Msg::Yes), s.msg(Msg::No)}})
         .onCellCheck([run](int line, int column, const std::string& value) {
             return columnCellCheck(*run, line, column, value);
         })
@@ -472,55 +476,67 @@ void defineWindow(const RunPtr& run) {
         .onLostFocus([run] { REFRESHPDFGRID(*run); });
 
     const auto preview = [run] { PDFGRIDPREVIEW(*run); };
-    label(r, "header1label", s.msg(12), 2, 10, 30);
+    label(r, "header1label", s.msg(Msg::Header1), 2, 10, 30);
     ui::addTextBox(r.window, "header1").onPage("tab1", 2).at(110, 30, 165, 22).onChange(preview);
-    label(r, "header2label", s.msg(13), 2, 10, 70);
+    label(r, "header2label", s.msg(Msg::Header2), 2, 10, 70);
     ui::addTextBox(r.window, "header2").onPage("tab1", 2).at(110, 70, 165, 22).onChange(preview);
-    label(r, "header3label", s.msg(14), 2, 10, 100);
+    label(r, "header3label", s.msg(Msg::Header3), 2, 10, 100);
     ui::addTextBox(r.window, "Header3").onPage("tab1", 2).at(110, 100, 165, 22).onChange(preview);
-    label(r, "footer1label", s.msg(15), 2, 10, 130);
+    label(r, "footer1label", s.msg(Msg::Footer1), 2, 10, 130);
     ui::addTextBox(r.window, "Footer1").onPage("tab1", 2).at(110, 130, 165, 22).onChange(preview);
-    label(r, "selectfontsizelabel", s.msg(17), 2, 10, 160);
+    label(r, "selectfontsizelabel", s.msg(Msg::FontSize), 2, 10, 160);
     ui::addComboBox(r.window, "selectfontsize")
         .onPage("tab1", 2)
         .at(110, 160, 50, 22)
         .items(FONTSIZESSTR, s.FONTNUMBER)
         .onChange([run] { remeasure(*run); });
-    label(r, "multilinelabel", s.msg(18), 2, 10, 190);
+    label(r, "multilinelabel", s.msg(Msg::LengthyLine), 2, 10, 190);
     ui::addComboBox(r.window, "wordwrap")
         .onPage("tab1", 2)
         .at(110, 190, 90, 22)
-        .items({s.msg(19), s.msg(20)}, Truncate)
+        .items({s.msg(Msg::WordWrap), s.msg(Msg::Truncate)}, Truncate)
         .onChange(preview);
-    label(r, "pagination", s.msg(21), 2, 10, 220);
+    label(r, "pagination", s.msg(Msg::Pagination), 2, 10, 220);
     ui::addComboBox(r.window, "pageno")
         .onPage("tab1", 2)
         .at(110, 220, 90, 22)
-        .items({s.msg(22), s.msg(23), s.msg(24)}, PageNoTop)
+        .items({s.msg(Msg::PaginationOff), s.msg(Msg::PaginationTop), s.msg(Msg::PaginationBottom)}, PageNoTop)
         .onChange(preview);
-    label(r, "separatorlab", s.msg(25), 2, 10, 245);
-    ui::addCheckBox(r.window, "collines").onPage("tab1", 2).at(110, 245, 65, 22).text(s.msg(26)).onChange(preview);
-    ui::addCheckBox(r.window, "rowlines").onPage("tab1", 2).at(180, 245, 65, 22).text(s.msg(27)).onChange(preview);
-    label(r, "centerlab", s.msg(28), 2, 10, 275);
-    ui::addCheckBox(r.window, "vertical").onPage("tab1", 2).at(110, 275, 100, 22).text(s.msg(29)).onChange(preview);
-    label(r, "spacelab", s.msg(54), 2, 10, 305);
+    label(r, "separatorlab", s.msg(Msg::GridLines), 2, 10, 245);
+    ui::addCheckBox(r.window, "collines")
+        .onPage("tab1", 2)
+        .at(110, 245, 65, 22)
+        .text(s.msg(Msg::ColumnLines))
+        .onChange(preview);
+    ui::addCheckBox(r.window, "rowlines")
+        .onPage("tab1", 2)
+        .at(180, 245, 65, 22)
+        .text(s.msg(Msg::RowLines))
+        .onChange(preview);
+    label(r, "centerlab", s.msg(Msg::PageCenter), 2, 10, 275);
+    ui::addCheckBox(r.window, "vertical")
+        .onPage("tab1", 2)
+        .at(110, 275, 100, 22)
+        .text(s.msg(Msg::Vertical))
+        .onChange(preview);
+    label(r, "spacelab", s.msg(Msg::Whitespace), 2, 10, 305);
     ui::addCheckBox(r.window, "spread")
         .onPage("tab1", 2)
         .at(110, 305, 100, 22)
-        .text(s.msg(55))
+        .text(s.msg(Msg::Spread))
         .onChange([run] { PDFSPREADCHANGED(*run); });
 
     const auto paperChanged = [run] { PDFPAPERSIZECHANGED(*run); };
     const auto pageChanged = [run] { PDFPAGESIZECHANGED(*run); };
-    label(r, "orientationlabel", s.msg(31), 3, 10, 30);
+    label(r, "orientationlabel", s.msg(Msg::Orientation), 3, 10, 30);
     ui::addComboBox(r.window, "paperorientation")
         .onPage("tab1", 3)
         .at(110, 30, 90, 22)
-        .items({s.msg(32), s.msg(33)})
+        .items({s.msg(Msg::Landscape), s.msg(Msg::Portrait)})
         .onChange(paperChanged);
-    label(r, "printerslabel", s.msg(34), 3, 10, 60);
+    label(r, "printerslabel", s.msg(Msg::Printer), 3, 10, 60);
     ui::addComboBox(r.window, "printers").onPage("tab1", 3).at(110, 60, 165, 22).items(s.APRINTERNAMES);
-    label(r, "sizelabel", s.msg(35), 3, 10, 90);
+    label(r, "sizelabel", s.msg(Msg::PageSize), 3, 10, 90);
     ui::addComboBox(r.window, "pagesizes").onPage("tab1", 3).at(110, 90, 165, 22).items(paperNames()).onChange(paperChanged);
     // Page sizes and margins are never negative, and together leave a page.
     const auto sizeBox = [run](const char* box, const char* mask) {
@@ -530,21 +546,22 @@ void defineWindow(const RunPtr& run) {
             .onGotFocus([run, box] { run->heldSize = run->ctl(box).number(); })
             .onLostFocus([run, box] { sizeBoxLeft(*run, box); });
     };
-    label(r, "widthlabel", s.msg(36), 3, 10, 120);
+    label(r, "widthlabel", s.msg(Msg::PageWidth), 3, 10, 120);
     sizeBox("width", "999.99").at(110, 120, 60, 22).onChange(pageChanged);
     label(r, "widthmm", mm, 3, 170, 120, 30);
-    label(r, "heightlabel", s.msg(37), 3, 10, 150);
+    label(r, "heightlabel", s.msg(Msg::PageHeight), 3, 10, 150);
     sizeBox("height", "999.99").at(110, 150, 60, 22).onChange(pageChanged);
     label(r, "heightmm", mm, 3, 170, 150, 30);
-    label(r, "margins", s.msg(38), 3, 5, 180, 185);
+    label(r, "margins", s.msg(Msg::MarginsMm), 3, 5, 180, 185);
     const struct {
         const char *label, *box;
-        int text, col, row;
+        Msg text;
+        int col, row;
         bool paper;  // the side margins change the printable width, the others only the preview
-    } margins[] = {{"toplabel", "top", 39, 45, 200, false},
-                   {"rightlabel", "right", 40, 135, 200, true},
-                   {"leftlabel", "left", 41, 45, 230, true},
-                   {"bottomlabel", "bottom", 42, 135, 230, false}};
+    } margins[] = {{"toplabel", "top", Msg::TopMargin, 45, 200, false},
+                   {"rightlabel", "right", Msg::RightMargin, 135, 200, true},
+                   {"leftlabel", "left", Msg::LeftMargin, 45, 230, true},
+                   {"bottomlabel", "bottom", Msg::BottomMargin, 135, 230, false}};
     for (const auto& m : margins) {
         label(r, m.label, s.msg(m.text), 3, m.col - 40, m.row, 40);
         sizeBox(m.box, "99.99").at(m.col, m.row, 50, 22).onChange(m.paper ? ui::Action(paperChanged) : ui::Action(preview));
@@ -553,7 +570,7 @@ void defineWindow(const RunPtr& run) {
     ui::addGrid(r.window, "merge")
         .onPage("tab1", 4)
         .at(10, 30, 240, 240)
-        .headers({s.msg(62), s.msg(63), s.msg(64)})
+        .headers({s.msg(Msg::MergeFrom), s.msg(Msg::MergeTo), s.msg(Msg::MergeText)})
         .widths({40, 40, 100})
         .allowEdit(true)
         .columnEditor(1, {.kind = ui::CellEditor::Kind::Masked, .mask = "999"})
@@ -571,14 +588,16 @@ void defineWindow(const RunPtr& run) {
     ui::addCanvas(r.window, "preview")
         .at(static_cast<int>(previewLeft), static_cast<int>(previewTop), static_cast<int>(previewRight - previewLeft),
             static_cast<int>(previewBottom - previewTop));
-    ui::addButton(r.window, "browseprint1").at(160, 350, 80, 25).text(s.msg(43)).onClick([run] { PRINTPDFSTART(*run); });
-    ui::addButton(r.window, "browseprintcancel").at(260, 350, 80, 25).text(s.msg(44)).cancel().onClick([run] {
+    ui::addButton(r.window, "browseprint1").at(160, 350, 80, 25).text(s.msg(Msg::Print)).onClick([run] {
+        PRINTPDFSTART(*run);
+    });
+    ui::addButton(r.window, "browseprintcancel").at(260, 350, 80, 25).text(s.msg(Msg::Cancel)).cancel().onClick([run] {
         run->win().release();
     });
-    ui::addButton(r.window, "browseprintreset").at(360, 350, 80, 25).text(s.msg(66)).onClick([run] {
+    ui::addButton(r.window, "browseprintreset").at(360, 350, 80, 25).text(s.msg(Msg::ResetForm)).onClick([run] {
         RESETPDFGRIDFORM(*run);
     });
-    r.win().statusBar({s.msg(45), s.msg(10) + std::string(mm) + " " + s.msg(11) + mm});
+    r.win().statusBar({s.msg(Msg::Welcome), s.msg(Msg::TotalWidth) + std::string(mm) + " " + s.msg(Msg::OutOf) + mm});
 }
 
 // The starting values, then the page size, the widths, the tally.

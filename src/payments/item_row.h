@@ -39,7 +39,7 @@ bool readableAmount(std::string_view stored);
 
 // One value of a row, by its column number above.
 inline std::string_view itemValue(const ui::TextTable& rows, std::size_t row, int column) {
-    return rows.cell(row, column - 1);
+    return rows.cell(row, static_cast<std::size_t>(column - 1));
 }
 // The recipient's first name, a blank and the surname, each trimmed as a name.
 std::string recipientName(const ui::TextTable& rows, std::size_t row);

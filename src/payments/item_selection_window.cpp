@@ -37,7 +37,8 @@ void showItems(listkit::ListState& s, ui::TextTable stored) {
 listkit::SelectionTotals showItemTotals(const listkit::ListState& s, const std::vector<int>& lines) {
     const ui::TextTable& rows = s.gridCtl().rows();
     const auto totals = listkit::selectionTotals(lines, [&](int line) {
-        return amountOf(itemValue(rows, line - 1, item::GROSS)) + amountOf(itemValue(rows, line - 1, item::VAT));
+        const std::size_t row = static_cast<std::size_t>(line - 1);
+        return amountOf(itemValue(rows, row, item::GROSS)) + amountOf(itemValue(rows, row, item::VAT));
     });
     listkit::showSelectionTotals(s.window, totals.count, totals.total);
     return totals;

@@ -118,7 +118,7 @@ std::optional<ui::TextTable> confirmedBatch(
     if (!lines) return std::nullopt;
     const ui::TextTable& rows = r.list->gridCtl().rows();
     for (int line : *lines)
-        if (!isPaid(rows, line - 1)) {
+        if (!isPaid(rows, static_cast<std::size_t>(line - 1))) {
             ui::msgInfo(CPORSAMOPLATENI, CPORGRESKA);
             return std::nullopt;
         }

@@ -45,8 +45,8 @@ PaidOrdersInput ordersInput(const Dialog& d) {
     return {.payerId = d.payerId,
             .payer = d.payer,
             .accountId = d.accounts.idAt(account),
-            .accountNumber = account >= 1 ? d.accounts.rows.at(account - 1, 2) : "",
-            .kontoCode = konto >= 1 ? d.konta.rows.at(konto - 1, 1) : "",
+            .accountNumber = account >= 1 ? d.accounts.rows.at(static_cast<std::size_t>(account - 1), 2) : "",
+            .kontoCode = konto >= 1 ? d.konta.rows.at(static_cast<std::size_t>(konto - 1), 1) : "",
             .submissionDate = date("txtIzvestajNaloziDataNaPodnesuvanje"),
             .processingDate = date("txtIzvestajNaloziDataNaObrabotka"),
             .dueDate = date("txtIzvestajNaloziDatumNaDospeanost"),
@@ -116,10 +116,10 @@ void defineDialog(const std::shared_ptr<Dialog>& d) {
                       .height = 500,
                       .closeBox = false,
                       .sizable = false});
-    const auto row = [](const std::string& label, int row, const std::string& text, const ui::Ctl& input,
-                        int width, const std::string& tooltip) {
-        ui::addLabel(WINDOW, label).at(20, row, 180, 20).text(text);
-        return input.at(220, row, width, 24).tooltip(tooltip);
+    const auto row = [](const std::string& label, int top, const std::string& text, const ui::Ctl& input, int width,
+                        const std::string& tooltip) {
+        ui::addLabel(WINDOW, label).at(20, top, 180, 20).text(text);
+        return input.at(220, top, width, 24).tooltip(tooltip);
     };
     row("lblIzvestajNaloziIsplakjaciZiroSmetki", 40, CVALUELBLZIROSMETKA, ui::addComboBox(WINDOW, ACCOUNTS), 200,
         CTOOLTIPZIROISPLAKJAC)

@@ -30,7 +30,7 @@ enum class Take : unsigned char { Copy, Cyrillic, Look };
 
 constexpr std::array<Take, 256> takes = [] {
     std::array<Take, 256> t{};
-    for (int c = 0; c < 256; ++c)
+    for (std::size_t c = 0; c < t.size(); ++c)
         t[c] = c == '\t' || (c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>') ? Take::Copy
                : c == 0xD0 || c == 0xD1                                                   ? Take::Cyrillic
                                                                                            : Take::Look;

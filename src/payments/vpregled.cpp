@@ -48,7 +48,7 @@ std::optional<registers::Lookup> payerAccounts(const std::string& payerId) {
 void VPREGLEDGETDATA(Overview& o, const std::string& payerId, const OverviewFilter& filter) {
     o.choose(payerId);
     const int account = ui::Ctl(WINDOW, ACCOUNTS).value();
-    o.MISPLAKJACIZIRO = account >= 1 ? o.accounts.rows.at(account - 1, 2) : "";
+    o.MISPLAKJACIZIRO = account >= 1 ? o.accounts.rows.at(static_cast<std::size_t>(account - 1), 2) : "";
     showItems(*o.list, shell::SQL(shell::app().DB, overviewQuery(filter)));
 }
 

@@ -16,6 +16,8 @@ const std::string databaseInUse =
 
 namespace {
 
+int busyTimeout = 3000;
+
 bool mayWrite(const std::string& file) {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::absolute(file, ec).parent_path();
@@ -32,7 +34,7 @@ OpenedDatabase openDatabase(const std::string& file) {
     const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, busyTimeoutMs);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, busyTimeout);
     // A file that is no SQLite database fails its first read.
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -45,6 +47,9 @@ OpenedDatabase openDatabase(const std::string& file) {
     opened.state = writable && sqlite3_db_readonly(db, "main") != 1 ? DatabaseState::Writable : DatabaseState::ReadOnly;
     return opened;
 }
+
+int busyTimeoutMs() { return busyTimeout; }
+void setBusyTimeoutMs(int ms) { busyTimeout = ms; }
 
 bool readOnly(sqlite3* db) { return db && sqlite3_db_readonly(db, "main") == 1; }
 

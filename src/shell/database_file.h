@@ -21,9 +21,12 @@ struct OpenedDatabase {
 // every change fails at once with the read-only message instead of midway.
 OpenedDatabase openDatabase(const std::string& file);
 
-// How long a statement waits for another program's lock on the file (a
-// backup, a look with another tool) before it fails with SQLite's message.
-constexpr int busyTimeoutMs = 3000;
+// How long a statement of a connection opened from now on waits for another
+// program's lock on the file (a backup, a look with another tool) before it
+// fails with SQLite's message: 3 seconds, unless a test that holds the lock
+// itself sets less so as not to sit the wait out.
+int busyTimeoutMs();
+void setBusyTimeoutMs(int ms);
 
 // Whether the connection was opened for reading only.
 bool readOnly(sqlite3* db);

@@ -97,7 +97,7 @@ sqlite3* CONNECT2DB(const std::string& file, bool create) {
         ui::msgInfo("Database could not be connected!");
         return nullptr;
     }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs());
     return db;
 }
 

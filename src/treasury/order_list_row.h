@@ -24,7 +24,7 @@ inline const std::vector<int> WHOLE = {DEBITPROGRAMME, AMOUNT, RECIPIENTPROGRAMM
 
 // One value of a row, by its column number above.
 inline std::string_view orderValue(const ui::TextTable& rows, std::size_t row, int column) {
-    return rows.cell(row, column - 1);
+    return rows.cell(row, static_cast<std::size_t>(column - 1));
 }
 
 // The order on row `row` as messages name it (treasury/order_label.h).

@@ -78,7 +78,7 @@ void showOrders(listkit::ListState& s, ui::TextTable stored) {
 listkit::SelectionTotals ONSELECTGRIDIZVESTAJTREZOR(const listkit::ListState& s) {
     const ui::TextTable& rows = s.gridCtl().rows();
     const auto totals = listkit::selectionTotals(s.gridCtl().selection(), [&](int line) {
-        return parseCents(orderValue(rows, line - 1, order::AMOUNT)).value_or(0);
+        return parseCents(orderValue(rows, static_cast<std::size_t>(line - 1), order::AMOUNT)).value_or(0);
     });
     listkit::showSelectionTotals(s.window, totals.count,
                                  totals.total ? std::optional(wholeDenars(*totals.total)) : std::nullopt);

@@ -230,7 +230,7 @@ SalaryBatch salaryBatch(const SalaryImport& import) {
     const auto kind = treasuryKind(import.payer);
     if (!kind) return refuse(vocab::CPORNESEZNAETREZOROT);
     std::array<std::int64_t, 5> interest{};
-    for (int i : {KAMATAPIO, KAMATAZDRAVSTVO, KAMATADOPZDRAVSTVO, KAMATAVRABOTUVANJE, KAMATAPD}) {
+    for (std::size_t i : {KAMATAPIO, KAMATAZDRAVSTVO, KAMATADOPZDRAVSTVO, KAMATAVRABOTUVANJE, KAMATAPD}) {
         const auto cents = interestCents(import.interest[i]);
         if (!cents) return refuse(vocab::CPORNEISPRAVNAKAMATA + "\r\n" + *interestBoxes[i]);
         interest[i] = *cents;

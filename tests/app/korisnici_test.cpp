@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "app/korisnici_sql.h"
 #include "shell/sql1.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -12,15 +12,13 @@ using namespace shell;
 class Korisnici : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(MISCSQL1(db, KORISNICICREATE));
         ASSERT_TRUE(MISCSQL1(db, KORISNICIINDEX));
     }
-    void TearDown() override { sqlite3_close(db); }
     std::size_t matches(std::string_view name, std::string_view password) {
         return SQL(db, loginQuery(name, password)).rows();
     }
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "app/parametri_sql.h"
 #include "shell/sql1.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -16,10 +16,8 @@ const std::string STORED =
 
 class Parametri : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK); }
-    void TearDown() override { sqlite3_close(db); }
     std::vector<std::string> storedRow(std::size_t row = 0) { return SQL(db, STORED).row(row); }
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 

@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a header holding a line break",
              [](const std::string& p) { write(p, utf16(sectionWith("gridprintdata2=A  15C   9a\r\n[x]\r\nC   0C   0\r\n"))); },
              {}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
+    [](const ::testing::TestParamInfo<Case>& test) {
         std::string name;
-        for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        for (char ch : std::string(test.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
 

@@ -17,7 +17,7 @@ using report_fixture::table;
 TEST(GridReportTexts, SixtySevenTextsByPosition) {
     const auto t = PDFINIT_MESSAGES();
     ASSERT_EQ(t.size(), 67u);
-    const std::pair<int, const char*> cases[] = {
+    const std::pair<std::size_t, const char*> cases[] = {
         {1, "Nothing to print"}, {10, "Total Width :"}, {23, "Top"}, {24, "Bottom"}, {34, "Printer: "},
         {39, "Top"}, {40, "Right"}, {41, "Left"}, {42, "Bottom"}, {49, "Page No. :"}, {57, "Include"},
         {65, "There is an error in Merge Head definition in line no."},

@@ -89,7 +89,7 @@ TEST(GridReportCodec, ListsNestedDeeperThanTheFormatReadAsAbsent) {
 std::string utf16le(std::string_view text) {
     std::string out;
     for (std::string_view c : utf8::chars(text)) {
-        const auto b = [&](std::size_t i) { return static_cast<unsigned char>(c[i]); };
+        const auto b = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(c[i])); };
         const unsigned unit = c.size() == 1   ? b(0)
                               : c.size() == 2 ? (b(0) & 0x1F) << 6 | (b(1) & 0x3F)
                                               : (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);

@@ -2,10 +2,10 @@
 #include "listkit/edit_checks.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -39,7 +39,6 @@ TEST(ProveriGrid, AddAlwaysEditOnlyOneSelectedLine) {
 class Deletion : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(shell::MISCSQL1(db,
                                     "PRAGMA foreign_keys = ON;"
                                     "CREATE TABLE T (ID INTEGER PRIMARY KEY, Sifra TEXT);"
@@ -48,7 +47,6 @@ protected:
             ASSERT_TRUE(shell::MISCSQL1(
                 db, "INSERT INTO T VALUES (" + std::to_string(id) + ", '0" + std::to_string(id) + "')"));
     }
-    void TearDown() override { sqlite3_close(db); }
 
     // The list as its window shows it: ID and label, in load order.
     ui::TextTable list() { return shell::SQL(db, "SELECT ID, Sifra FROM T ORDER BY ID"); }
@@ -59,7 +57,7 @@ protected:
         return out;
     }
 
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     RecordingInteraction ui;
 };
 
@@ -80,7 +78,7 @@ TEST_F(Deletion, ReselectionAfterTheReload) {
         {{3, 4}, false, 0, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, ""},
     };
     for (const Case& c : cases) {
-        TearDown();  // a fresh list of nine for each case
+        db.startOver();  // a fresh list of nine for each case
         SetUp();
         ui.answers = {c.yes};
         const int returned = listkit::TABLEDELETE(db, "T", list(), c.selection);

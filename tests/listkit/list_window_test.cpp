@@ -1,7 +1,6 @@
 // The toolkit on a real list window: toolbar, search strip, sorting through
 // the grid, the exports and the delete protocol.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "shell/vocabulary.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -427,19 +427,12 @@ class ListDelete : public ListWindow {
 protected:
     void SetUp() override {
         ListWindow::SetUp();
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(shell::MISCSQL1(db,
                                     "CREATE TABLE P (ID INTEGER PRIMARY KEY, Ime TEXT);"
                                     "CREATE TABLE Ziro (PID INTEGER); CREATE TABLE Nal (PID INTEGER);"
                                     "INSERT INTO P VALUES (1, 'А'), (2, 'Б'), (3, 'В'), (4, 'Г');"));
-        previous = shell::app().DB;
-        shell::app().DB = db;
+        db.makeAppDatabase();
         reload();
-    }
-    void TearDown() override {
-        shell::app().DB = previous;
-        sqlite3_close(db);
-        ListWindow::TearDown();
     }
     void reload() { listkit::fill(*state, shell::SQL(db, "SELECT ID, Ime FROM P ORDER BY ID")); }
     void deleteSelected() {
@@ -448,7 +441,7 @@ protected:
             {{"Ziro", "PID", vocab::CPORNEBRISEISPLAKJACZIRO}, {"Nal", "PID", vocab::CPORNEBRISEISPLAKJACNALOZI}},
             [this] { reload(); });
     }
-    sqlite3 *db = nullptr, *previous = nullptr;
+    testing_support::MemoryDatabase db;
 };
 
 TEST_F(ListDelete, TheFirstCheckThatRefusesStopsEverything) {

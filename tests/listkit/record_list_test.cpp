@@ -3,27 +3,19 @@
 #include "listkit/record_list.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "platform/ui/registry.h"
 #include "shell/app_state.h"
 #include "shell/sql1.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
 
 class RecordList : public ::testing::Test {
 protected:
-    void SetUp() override {
-        sqlite3_open(":memory:", &db);
-        previous = shell::app().DB;
-        shell::app().DB = db;
-    }
-    void TearDown() override {
-        ui::releaseAllWindows();
-        shell::app().DB = previous;
-        sqlite3_close(db);
-    }
+    void SetUp() override { db.makeAppDatabase(); }
+    void TearDown() override { ui::releaseAllWindows(); }
     listkit::RecordListSpec zapisiList() {
         return {.window = "frmZapisi",
                 .grid = "grdZapisi",
@@ -39,7 +31,7 @@ protected:
                 .query = [this] { return "SELECT ID, Ime FROM Zapisi WHERE ID > " + std::to_string(from); }};
     }
     testing_support::RecordingInteraction seam;
-    sqlite3 *db = nullptr, *previous = nullptr;
+    testing_support::MemoryDatabase db;
     int from = 0;
 };
 

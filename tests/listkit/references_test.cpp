@@ -10,6 +10,7 @@
 #include "registers/primaci_sql.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"
 
@@ -20,8 +21,7 @@ using testing_support::RecordingInteraction;
 // A referring column of each declared type, holding the ID as a number and as
 // a text: the check finds both, and only the ID it is asked about.
 TEST(References, FoundWhateverTheColumnHolds) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const testing_support::MemoryDatabase db;
     RecordingInteraction ui;
     struct Case {
         const char* declared;
@@ -50,14 +50,12 @@ TEST(References, FoundWhateverTheColumnHolds) {
         ASSERT_TRUE(shell::MISCSQL1(db, "DROP TABLE R;"));
     }
     EXPECT_TRUE(ui.shown.empty());
-    sqlite3_close(db);
 }
 
 // The recipient's account 8 named by an untyped payment item as the number 8:
 // the list's delete and the account grid both refuse, with their messages.
 TEST(References, AnUntypedReferenceRefusesBothChecks) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const testing_support::MemoryDatabase db;
     for (const auto& s : registers::recipientCreateStatements()) ASSERT_TRUE(shell::MISCSQL1(db, s));
     ASSERT_TRUE(shell::MISCSQL1(db, "INSERT INTO PrimaciZiroSmetki VALUES (8, 1, 'X');"
                                     "CREATE TABLE Transakcii (ID, PrimaciZiroSmetkiID);"
@@ -72,7 +70,6 @@ TEST(References, AnUntypedReferenceRefusesBothChecks) {
     ui.shown.clear();
     EXPECT_FALSE(listkit::PROVERIPREDBRISENJE(db, "Transakcii", grid, {1}, "PrimaciZiroSmetkiID", "x"));
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"info|" + vocab::CPORGRESKA + "|x"}));
-    sqlite3_close(db);
 }
 
 // Another program holds the file: the look-up fails, and every check refuses

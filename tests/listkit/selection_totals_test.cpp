@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 #include "platform/ui/ui.h"
@@ -14,7 +15,7 @@ namespace {
 
 TEST(SelectionTotals, CountAndSumOfTheSelectedLinesOnly) {
     const std::vector<std::int64_t> amounts = {0, 150, 2000, -5, 7};  // by line; line 0 unused
-    const auto amountOf = [&](int line) { return amounts.at(line); };
+    const auto amountOf = [&](int line) { return amounts.at(static_cast<std::size_t>(line)); };
     const auto none = listkit::selectionTotals({}, amountOf);
     EXPECT_EQ(none.count, 0);
     EXPECT_EQ(none.total, 0);
@@ -29,7 +30,7 @@ TEST(SelectionTotals, ASumBeyondSixtyFourBitsIsNoTotal) {
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
     const std::vector<int> hundred = [] {
         std::vector<int> lines(100);
-        for (int i = 0; i < 100; ++i) lines[i] = i;
+        std::iota(lines.begin(), lines.end(), 0);
         return lines;
     }();
     struct Case {

@@ -155,7 +155,7 @@ TEST(AmountBoxes, ARefusedCalculationEmptiesEveryBoxItFills) {
 // calculation left them against those in the boxes now.
 TEST(DueCalculation, OnlyAnAmountTypedSinceTheLastCalculation) {
     using payments::DueCalculation;
-    struct Case {
+    struct DueCase {
         const char* what;
         payments::GrossAndNet last, now;
         DueCalculation due;
@@ -171,7 +171,7 @@ TEST(DueCalculation, OnlyAnAmountTypedSinceTheLastCalculation) {
         {"a gross typed as 0", {10000, 9350}, {0, 9350}, DueCalculation::None},
         {"a net typed as 0", {10000, 9350}, {10000, 0}, DueCalculation::None},
     };
-    for (const Case& c : cases) EXPECT_EQ(payments::dueCalculation(c.last, c.now), c.due) << c.what;
+    for (const DueCase& c : cases) EXPECT_EQ(payments::dueCalculation(c.last, c.now), c.due) << c.what;
 }
 
 }  // namespace

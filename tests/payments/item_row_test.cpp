@@ -21,7 +21,7 @@ TEST(ItemRow, AmountsRightAlignedInNineCharacters) {
 TEST(ItemRow, DatesAndAmountsShownOtherValuesAsLoaded) {
     ui::TextTable stored(payments::item::COLUMNS);
     std::vector<std::string> values(payments::item::COLUMNS);
-    for (int c = 1; c <= payments::item::COLUMNS; ++c) values[c - 1] = "v" + std::to_string(c);
+    for (std::size_t c = 1; c <= values.size(); ++c) values[c - 1] = "v" + std::to_string(c);
     values[1] = "20240305";  // paid
     values[2] = "20240201";
     values[3] = "";  // no period end

@@ -38,8 +38,8 @@ inline std::vector<std::string> itemRow(const std::map<int, std::string>& values
         {22, shownAmount(0)},
         {24, "  .  .    "},
     };
-    for (const auto& [n, v] : plain) row[n - 1] = v;
-    for (const auto& [n, v] : values) row[n - 1] = v;
+    for (const auto& [n, v] : plain) row.at(static_cast<std::size_t>(n - 1)) = v;
+    for (const auto& [n, v] : values) row.at(static_cast<std::size_t>(n - 1)) = v;
     return row;
 }
 

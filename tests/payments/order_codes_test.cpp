@@ -29,7 +29,7 @@ TEST_F(OrderCodes, EachMissingCodeIsNamed) {
         run(c.change);
         EXPECT_EQ(refusalOf(payments::missingOrderCodes(db)), c.message);
         EXPECT_TRUE(ui.shown.empty());
-        TearDown();
+        db.startOver();
         SetUp();
     }
 }

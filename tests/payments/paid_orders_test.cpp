@@ -3,12 +3,12 @@
 #include "payments/paid_orders.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "item_rows.h"
 #include "shell/sql1.h"
 #include "shell/statement.h"
 #include "shell/vocabulary.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "treasury/nalozi_table.h"
 #include "treasury/order_file.h"
@@ -137,8 +137,7 @@ TEST(PaidOrders, NamesAreTrimmedAtBothEnds) {
 }
 
 TEST(PaidOrders, TheStatementsStoreSubmittedOrdersInNalozi) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction seam;
     ASSERT_TRUE(shell::MISCSQL1(db, treasury::naloziCreate()));
     {
@@ -155,7 +154,6 @@ TEST(PaidOrders, TheStatementsStoreSubmittedOrdersInNalozi) {
                                                           {"20240305", "70", "800", "711111", "15", "3"},
                                                           {"20240305", "60", "5000", "", "", "5"},
                                                           {"20240305", "70", "0", "711111", "15", "5"}}));
-    sqlite3_close(db);
 }
 
 TEST(PaidOrders, RefusedBeforeAnythingIsBuilt) {

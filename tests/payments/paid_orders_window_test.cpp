@@ -47,7 +47,6 @@ protected:
         desktop::setToday("");
         shell::app() = saved;
         fs::current_path(savedCurrent);
-        ItemsDatabase::TearDown();
     }
 
     testing_support::TempFolder data;

@@ -69,7 +69,7 @@ TEST(PayrollMutation, DamagedTablesAreRefusedOrReadClean) {
         EXPECT_TRUE(payroll.records.empty());
     }
     for (std::size_t at = 0; at < good.size(); ++at)
-        for (const unsigned char value : {0x00, 0x01, 0x20, 0x2A, 0x7F, 0x80, 0xFF}) {
+        for (const int value : {0x00, 0x01, 0x20, 0x2A, 0x7F, 0x80, 0xFF}) {
             std::string bytes = good;
             bytes[at] = static_cast<char>(value);
             check(bytes, "byte " + std::to_string(at) + " = " + std::to_string(value));

@@ -76,7 +76,7 @@ TEST_F(Items, SavedItemIsStoredWithIntegerAmountsAndListedAsShown) {
                                                                      "integer"}));
     const ui::TextTable shown = shownItemRows(shell::SQL(db, itemListQuery("1")));
     ASSERT_EQ(shown.rows(), 1u);
-    const auto value = [&](int column) { return shown.at(0, column - 1); };
+    const auto value = [&](int column) { return shown.at(0, static_cast<std::size_t>(column - 1)); };
     EXPECT_EQ(value(item::PAID), "  .  .    ");
     EXPECT_EQ(value(item::GROSS), "    10000");
     EXPECT_EQ(value(item::DECISIONNUMBER), "Д'1");

@@ -115,7 +115,7 @@ TEST(TextTable, EditsAgreeWithAPlainCopyThroughReordersAndCompaction) {
 // Reversed, then laid in row order: tables of fewer rows than the parts the
 // table lays its rows through, of a few more, and one whose rows are all gone.
 TEST(TextTable, AReversedTableOfAnySizeIsLaidInRowOrderWhole) {
-    for (std::size_t count : {0, 1, 2, 7, 9, 17, 2000}) {
+    for (std::size_t count : {0u, 1u, 2u, 7u, 9u, 17u, 2000u}) {
         ui::TextTable t(2);
         for (std::size_t i = 0; i < count; ++i) t.appendRow({std::to_string(i), std::string(i % 50, 'x')});
         std::vector<std::size_t> reversed(count);

@@ -9,6 +9,7 @@
 #include "registers/primaci_sql.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -21,7 +22,6 @@ std::string info(const std::string& text) { return "info|" + vocab::CPORGRESKA +
 class Accounts : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         run("PRAGMA foreign_keys = ON;");
         for (const auto& s : payerCreateStatements()) run(s);
         for (const auto& s : recipientCreateStatements()) run(s);
@@ -31,9 +31,8 @@ protected:
             "(2, 'Бојан', '', '', '', 'Скопје', '', '', '', 1, 0);");
         ui.shown.clear();
     }
-    void TearDown() override { sqlite3_close(db); }
 
-    void run(const std::string& sql) { ASSERT_TRUE(shell::MISCSQL1(db, sql)) << sql; }
+    void run(const std::string& sql) { db.run(sql); }
     // The references of orders and payment items; only the columns they use.
     void createUsers() {
         run("CREATE TABLE Nalozi (ID INTEGER PRIMARY KEY, IsplakjaciID INTEGER, IsplakjaciZiroSmetkiID INTEGER "
@@ -66,7 +65,7 @@ protected:
         return saveWithAccounts(db, recipientAccounts(), recipientSave(r, id), id, accounts);
     }
 
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     RecordingInteraction ui;
 };
 
@@ -181,7 +180,7 @@ TEST_F(Accounts, ASaveThatWouldChangeRowsSharingAnIdChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();  // a fresh database for each damage
+        db.startOver();  // a fresh database for each damage
         SetUp();
         run("PRAGMA foreign_keys = OFF; INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A');");
         run(c.damage);

@@ -2,10 +2,10 @@
 #include "registers/isplakjaci_sql.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -15,7 +15,6 @@ using namespace registers;
 class Payers : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         for (const auto& s : payerCreateStatements()) ASSERT_TRUE(shell::MISCSQL1(db, s)) << s;
         ASSERT_TRUE(shell::MISCSQL1(db,
                                     "INSERT INTO Opstini VALUES (1, '001', 'Центар', 1), (2, 'ЃЃ', 'Гази Баба', 1);"
@@ -25,9 +24,8 @@ protected:
                                     "(12, 'Фонд', '', '', 'Битола', '', '40309901234567', 'f@f.mk', '', 0, 99, 'F', "
                                     "'FZMX', 'ЏЏ', '');"));
     }
-    void TearDown() override { sqlite3_close(db); }
 
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 

@@ -2,10 +2,10 @@
 #include "registers/primaci_sql.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -15,7 +15,6 @@ using namespace registers;
 class Recipients : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         // An older database made EMBG unique; opening the list drops that index.
         ASSERT_TRUE(shell::MISCSQL1(db, recipientCreateStatements()[1]));
         ASSERT_TRUE(shell::MISCSQL1(db, "CREATE UNIQUE INDEX Primaci1 on Primaci (EMBG)"));
@@ -26,9 +25,8 @@ protected:
                                     "(13, 'Цане', '', '', '', 'Битола', '', '0202990455002', '', 9, 0), "
                                     "(14, 'Дејан', '', '', '', 'Битола', '', '', '', 9, 0);"));
     }
-    void TearDown() override { sqlite3_close(db); }
 
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "registers/code_table_sql.h"
 #include "registers/revenue_sql.h"
 #include "shell/sql1.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -41,8 +41,7 @@ TEST(RegisterStatements, TextsAsStored) {
 // windows write, quotes and blanks come back as typed.
 TEST(RegisterStatements, RoundTripOnADatabase) {
     testing_support::RecordingInteraction seam;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const testing_support::MemoryDatabase db;
     ASSERT_TRUE(shell::MISCSQL1(db, codeTableCreate("Konta")));
     ASSERT_TRUE(shell::MISCSQL1(db, revenueTypeCreate()));
     ASSERT_TRUE(shell::MISCSQL1(db, subRevenueCreate()));
@@ -61,7 +60,6 @@ TEST(RegisterStatements, RoundTripOnADatabase) {
     ASSERT_TRUE(shell::MISCSQL1(db, subRevenueUpdate({"112", "Авторски'", "1", "1", "", "", "", 100, true, 2}, "1")));
     EXPECT_EQ(shell::SQL(db, "SELECT Sifra, Opis, ProcentOdbitoci, SePlakjaPD, Status FROM Potprihodi").row(0),
               (std::vector<std::string>{"112", "Авторски'", "100", "1", "2"}));
-    sqlite3_close(db);
 }
 
 }  // namespace

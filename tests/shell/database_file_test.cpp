@@ -16,6 +16,7 @@
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 #include "support/recording_interaction.h"
+#include "support/short_busy_timeout.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST(DatabaseFile, WritableMissingOrNoDatabase) {
 }
 
 TEST(DatabaseFile, HeldByAnotherProgramIsInUse) {
+    const testing_support::ShortBusyTimeout shortWait;
     testing_support::TempFolder folder;
     const std::string file = folder.file("Kasavel.db");
     makeDatabase(file);

@@ -7,6 +7,7 @@
 
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -14,14 +15,12 @@ namespace {
 class RowChanges : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(shell::MISCSQL1(db, "PRAGMA foreign_keys = ON; CREATE TABLE p (ID INTEGER PRIMARY KEY);"
                                         "CREATE TABLE c (ID INTEGER PRIMARY KEY, P INTEGER REFERENCES p(ID) "
                                         "DEFERRABLE INITIALLY DEFERRED, D TEXT, G TEXT);"
                                         "INSERT INTO p VALUES (1); INSERT INTO c VALUES (1, 1, '', 'a'), "
                                         "(2, 1, '', 'a'), (3, 1, '', 'b');"));
     }
-    void TearDown() override { sqlite3_close(db); }
     std::string dates() {
         return shell::SQL(db, "SELECT group_concat(ID || ':' || quote(D), ' ') FROM c ORDER BY ID").at(0, 0);
     }
@@ -36,7 +35,7 @@ protected:
         return {.statement = "UPDATE c SET D = ?2 WHERE ID = ?1", .rows = single(ids), .fixed = {"20261210"}};
     }
 
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
     const std::string problem = "info|" + vocab::CPORGRESKA + "|" + vocab::CPORPROBLEMIPRIUPDATE;
 };

@@ -11,7 +11,9 @@
 #include "shell/app_state.h"
 #include "shell/database_file.h"
 #include "support/current_folder.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
+#include "support/short_busy_timeout.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -23,12 +25,10 @@ using shell::SQL;
 class Sql1 : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(MISCSQL1(db, "CREATE TABLE t (ID INTEGER PRIMARY KEY, Name TEXT, Amount REAL, N INTEGER);"
                                  "CREATE UNIQUE INDEX tName ON t (Name);"));
     }
-    void TearDown() override { sqlite3_close(db); }
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 
@@ -251,7 +251,13 @@ protected:
     testing_support::RecordingInteraction ui;
 };
 
-TEST_F(Sql1Locked, ALockedReadIsReportedAsLocked) {
+// A lock nobody lets go while the test waits: given up on at once.
+class Sql1LockedThroughout : public Sql1Locked {
+protected:
+    testing_support::ShortBusyTimeout shortWait;  // in force before SetUp opens the connection
+};
+
+TEST_F(Sql1LockedThroughout, ALockedReadIsReportedAsLocked) {
     const auto r = shell::query(opened.db, "SELECT Name FROM t");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||database is locked Query is : SELECT Name FROM t"}));

@@ -3,9 +3,9 @@
 #include "shell/statement.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "shell/sql1.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -13,10 +13,8 @@ namespace {
 class Statement : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(shell::MISCSQL1(db, "CREATE TABLE t (ID INTEGER PRIMARY KEY, Name TEXT UNIQUE, N INTEGER)"));
     }
-    void TearDown() override { sqlite3_close(db); }
     std::vector<std::string> stored() {
         std::vector<std::string> lines;
         const auto rows = shell::SQL(db, "SELECT ID, quote(Name), quote(N) FROM t ORDER BY ID");
@@ -25,7 +23,7 @@ protected:
                             std::string(rows.cell(r, 2)));
         return lines;
     }
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 

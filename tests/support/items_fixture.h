@@ -4,7 +4,6 @@
 // one sub-revenue (35 % deductions, personal tax), a calculation type and a
 // payment type: enough to store and list items.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "payments/transakcii_table.h"
 #include "registers/code_table_sql.h"
@@ -12,6 +11,7 @@
 #include "registers/primaci_sql.h"
 #include "registers/revenue_sql.h"
 #include "shell/sql1.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace testing_support {
@@ -19,7 +19,6 @@ namespace testing_support {
 class ItemsDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         run("PRAGMA foreign_keys = ON;");
         for (const char* table : {"Konta", "Opstini", "TipoviKalkulacii", "TipoviPlacanja"})
             run(registers::codeTableCreate(table));
@@ -40,11 +39,10 @@ protected:
             "INSERT INTO Primaci VALUES (1, 'Ана', 'Петрова', '', '', 'Скопје', '', '0101990455001', '', 1, 0);"
             "INSERT INTO PrimaciZiroSmetki VALUES (1, 1, '200000000000001');");
     }
-    void TearDown() override { sqlite3_close(db); }
 
-    void run(const std::string& statement) { ASSERT_TRUE(shell::MISCSQL1(db, statement)) << statement; }
+    void run(const std::string& statement) { db.run(statement); }
 
-    sqlite3* db = nullptr;
+    MemoryDatabase db;
     RecordingInteraction ui;
 };
 

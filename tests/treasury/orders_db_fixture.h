@@ -3,9 +3,9 @@
 // a state-treasury payer (ID 1) with forms 60, 70, 76 and 80 and Cyrillic
 // texts, and a health-fund payer (ID 2) with forms 90, 91, 76 and 94.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "shell/sql1.h"
+#include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "treasury/nalozi_table.h"
 
@@ -41,14 +41,12 @@ inline const char* const ORDERS =
 class OrdersDb : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         ASSERT_TRUE(shell::MISCSQL1(db, treasury::naloziCreate()));
         ASSERT_TRUE(shell::MISCSQL1(db, ORDERS));
     }
-    void TearDown() override { sqlite3_close(db); }
     ui::TextTable rows(const std::string& sql) const { return shell::SQL(db, sql); }
 
-    sqlite3* db = nullptr;
+    testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
 

@@ -35,7 +35,7 @@ protected:
     }
     treasury::OverviewBatch batchOf(const ui::TextTable& list, const std::vector<int>& lines, const char* kind) const {
         std::vector<std::string> ids;
-        for (int line : lines) ids.push_back(list.at(line - 1, 0));
+        for (int line : lines) ids.push_back(list.at(static_cast<std::size_t>(line - 1), 0));
         return treasury::overviewBatch(list, lines, rows(treasury::storedOrdersQuery(ids)), payerOf(kind), "20261210",
                                        "20261211");
     }
@@ -110,7 +110,7 @@ TEST_F(OverviewBatch, HealthFundFileHasNoDueDateAndForm94TakesItsReference) {
     const std::string file = treasury::orderFile(batch.input, treasury::TreasuryKind::FZM, treasury::Mode::N, '1');
     EXPECT_EQ(file.substr(0, 43), "1ABCFZM202612111000004+000000000000360,00\r\n");
     ASSERT_EQ(file.size(), 43u + 4 * (291 + 2));
-    const auto record = [&](int n) { return file.substr(43 + (n - 1) * 293, 291); };
+    const auto record = [&](std::size_t n) { return file.substr(43 + (n - 1) * 293, 291); };
     EXPECT_EQ(record(1).substr(275, 16), "9024030990123456");
     EXPECT_EQ(record(2).substr(275, 16), "9124030990123456");
     EXPECT_EQ(record(3).substr(275, 16), "7624030990123456");

@@ -104,7 +104,7 @@ TEST(SalaryFiles, TheLineLimitDoesNotDependOnWhereAPieceEnds) {
             for (const std::size_t length : {treasury::maxSalaryLineBytes, treasury::maxSalaryLineBytes + 1}) {
                 // A short line first, then one that fills the rest, so that the
                 // long line starts where its text ends at the offset.
-                const std::size_t before = 2 * piece + offset - length;
+                const std::size_t before = static_cast<std::size_t>(static_cast<int>(2 * piece) + offset) - length;
                 const std::string fill(before - 2 * end.size() - 3, 'a');
                 const std::string line(length, 'x');
                 std::ofstream(path, std::ios::binary | std::ios::trunc)

@@ -256,9 +256,9 @@ TEST_F(SalaryRows, EveryContributionsGroupGetsItsOwnInterestRowsAfterEachContrib
     const std::vector<std::string> group = {"402110", "402510", "402120", "402520",
                                             "402130", "402530", "402140", "402540"};
     std::vector<std::string> expected;
-    for (int i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < 16; ++i) {
         char seq[8];
-        std::snprintf(seq, sizeof seq, "%06d", i + 1);
+        std::snprintf(seq, sizeof seq, "%06zu", i + 1);
         expected.push_back(std::string(seq) + " " + group[i % 8]);
     }
     EXPECT_EQ(kontos, expected);

@@ -303,7 +303,9 @@ TEST(SpecificationDocument, EntryNumbersAndAnEmptyBatch) {
 TEST(SpecificationDocument, TheFileNameLosesItsFolderWhenThePageNumberWouldLeaveThePaper) {
     // 2.5 mm a character: from column 80 (172.5 mm) to the rules' end at 277 mm
     // the head holds 41 characters, the name with its page number 22.
-    const auto width = [](std::string_view text, const print::Font&) { return 2.5 * utf8::length(text); };
+    const auto width = [](std::string_view text, const print::Font&) {
+        return 2.5 * static_cast<double>(utf8::length(text));
+    };
     const std::pair<const char*, const char*> cases[] = {
         {"/d/N0503241.ABC", "Фајл: /d/N0503241.ABC          1/1"},
         {"/data/d/N0503241.ABC", "Фајл: /data/d/N0503241.ABC          1/1"},

@@ -1,13 +1,15 @@
 // Draws the 24-pixel button pictures into src/resources/icons, in the flat
-// look of the other icons (one colour per picture, no shading).
-// Build and run from the repository's root:
-//   g++ -std=c++20 -fPIC tools/icons/draw_icons.cpp -o /tmp/draw_icons $(pkg-config --cflags --libs Qt6Gui)
-//   QT_QPA_PLATFORM=offscreen /tmp/draw_icons src/resources/icons
+// look of the other icons (one colour per picture, no shading):
+//   cmake --build build --target draw-icons
+// With --check FOLDER it writes nothing and fails when a picture in the folder
+// is not the one it draws (the test icons-as-drawn).
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -109,7 +111,13 @@ void labelled(QPainter& p, const QColor& colour, const QString& name) {
 
 void xml(QPainter& p) { labelled(p, BLUE, "XML"); }
 
-void draw(const QString& folder, const QString& name, const std::function<void(QPainter&)>& picture) {
+const struct {
+    const char* name;
+    std::function<void(QPainter&)> picture;
+} pictures[] = {{"img24Add", add},       {"img24Edit", edit},     {"img24Delete", trash}, {"img24Filter", filter},
+                {"img24OK", ok},         {"img24Cancel", cancel}, {"img24Calc", calc},    {"img24XML", xml}};
+
+QImage drawn(const std::function<void(QPainter&)>& picture) {
     QImage image(24, 24, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -117,20 +125,45 @@ void draw(const QString& folder, const QString& name, const std::function<void(Q
     p.setRenderHint(QPainter::TextAntialiasing);
     picture(p);
     p.end();
-    image.save(folder + "/" + name + ".png");
+    return image;
+}
+
+// The same picture but for rounding: the raster engine blends an antialiased
+// edge one unit apart on processors of another kind.
+bool samePicture(const QImage& drawnImage, const QImage& file) {
+    if (file.size() != drawnImage.size()) return false;
+    const QImage stored = file.convertToFormat(QImage::Format_ARGB32);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x) {
+            const QRgb a = drawnImage.pixel(x, y), b = stored.pixel(x, y);
+            if (!near(qRed(a), qRed(b)) || !near(qGreen(a), qGreen(b)) || !near(qBlue(a), qBlue(b)) ||
+                !near(qAlpha(a), qAlpha(b)))
+                return false;
+        }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? argv[1] : ".";
-    draw(folder, "img24Add", add);
-    draw(folder, "img24Edit", edit);
-    draw(folder, "img24Delete", trash);
-    draw(folder, "img24Filter", filter);
-    draw(folder, "img24OK", ok);
-    draw(folder, "img24Cancel", cancel);
-    draw(folder, "img24Calc", calc);
-    draw(folder, "img24XML", xml);
+    const QStringList arguments = QGuiApplication::arguments();
+    const bool check = arguments.size() > 2 && arguments[1] == "--check";
+    const QString folder = arguments.size() > 1 ? arguments.last() : ".";
+    int differing = 0;
+    for (const auto& [name, picture] : pictures) {
+        const QImage image = drawn(picture);
+        const QString file = folder + "/" + name + ".png";
+        if (!check) {
+            if (!image.save(file)) {
+                std::fprintf(stderr, "%s cannot be written\n", qPrintable(file));
+                ++differing;
+            }
+        } else if (!samePicture(image, QImage(file))) {
+            std::fprintf(stderr, "%s is not the picture tools/icons/draw_icons.cpp draws\n", qPrintable(file));
+            ++differing;
+        }
+    }
+    return differing == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

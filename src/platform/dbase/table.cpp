@@ -59,7 +59,8 @@ std::string countDamage(DBFHandle dbf) {
     // The count as stored, all 32 bits: shapelib drops the top one.
     unsigned char stored[4] = {};
     if (::pread(fd, stored, sizeof stored, 4) != static_cast<::ssize_t>(sizeof stored)) return "the header cannot be read";
-    const std::uint32_t count = stored[0] | stored[1] << 8 | stored[2] << 16 | static_cast<std::uint32_t>(stored[3]) << 24;
+    const std::uint32_t count = std::uint32_t{stored[0]} | std::uint32_t{stored[1]} << 8 |
+                                std::uint32_t{stored[2]} << 16 | std::uint32_t{stored[3]} << 24;
     if (count != static_cast<std::uint32_t>(dbf->nRecords)) return "the record count is damaged";
     const long long records = dbf->nRecords;
     const long long end = dbf->nHeaderLength + records * dbf->nRecordLength;

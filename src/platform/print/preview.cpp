@@ -30,7 +30,7 @@ int pageCount(const State& s) { return static_cast<int>(s.document.pageCount());
 // The picture of the current page, as large as the space below the buttons allows.
 void showPage(const State& s) {
     ui::Ctl(window, "lblPage")
-        .text("Страна " + std::to_string(std::min<int>(s.page + 1, pageCount(s))) + " од " +
+        .text("Страна " + std::to_string(std::min(static_cast<int>(s.page) + 1, pageCount(s))) + " од " +
               std::to_string(pageCount(s)));
     ui::Ctl(window, "btnPrevious").enabled(s.page > 0);
     ui::Ctl(window, "btnNext").enabled(static_cast<int>(s.page) + 1 < pageCount(s));

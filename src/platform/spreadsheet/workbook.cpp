@@ -45,7 +45,7 @@ bool fitsCell(std::string_view text) {
     // Escaping at most doubles the bytes, and no character counts more than its bytes.
     if (text.size() <= cellLimit / 2) return true;
     std::size_t units = 0;
-    for (std::string_view c : utf8::chars(cellText(text))) units += c.size() == 4 ? 2 : 1;
+    for (std::string_view c : utf8::chars(cellText(text))) units += c.size() == 4 ? 2u : 1u;
     return units <= cellLimit;
 }
 

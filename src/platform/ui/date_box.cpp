@@ -68,7 +68,7 @@ public:
         // Today of the program's clock, which the scenario driver fixes.
         setDate(desktop::today());
     }
-    void setAllowEmpty(bool on) override { allowEmpty_ = on; }
+    void setAllowEmpty(bool allow) override { allowEmpty_ = allow; }
     std::string date() const override { return whole().value_or(std::string()); }
     bool dateValid() const override { return held() == mask::blank(DATEMASK) ? allowEmpty_ : whole().has_value(); }
     bool dateComplete() const override { return !edit_->text().contains(u' '); }

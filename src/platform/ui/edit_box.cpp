@@ -59,7 +59,7 @@ public:
     void setMaxLength(int n) override { edit_->limit = n; }
     void setMask(std::string) override { unsupported("mask"); }
     void setMinusSign(bool) override { unsupported("minus sign"); }
-    void setReadOnly(bool on) override { edit_->setReadOnly(on); }
+    void setReadOnly(bool locked) override { edit_->setReadOnly(locked); }
     double number() const override { unsupported("number"); }
     bool numberValid() const override { unsupported("number"); }
     void setNumber(double) override { unsupported("number"); }

@@ -405,13 +405,13 @@ public:
         model_.changedHeaders();
     }
     std::vector<int> justify() const override { return model_.justify; }
-    void setMultiSelect(bool on) override {
-        view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    void setMultiSelect(bool multi) override {
+        view_->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     }
-    void setAllowEdit(bool on) override {
-        model_.editable = on;
-        view_->setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                  : QAbstractItemView::NoEditTriggers);
+    void setAllowEdit(bool allow) override {
+        model_.editable = allow;
+        view_->setEditTriggers(allow ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
     }
     void setColumnEditor(int column, CellEditor editor) override {
         if (column < 1) return;

@@ -16,7 +16,7 @@ public:
     bool reportsChange() const override { return true; }
     std::string show() const override { return quote(text()); }
     void focusArrivedByKey() override { edit_->selectForTyping(); }
-    void setReadOnly(bool on) override { edit_->setReadOnly(on); }
+    void setReadOnly(bool locked) override { edit_->setReadOnly(locked); }
     void setPassword(bool) override { unsupported("password"); }
     void setMaxLength(int) override { unsupported("maxlength"); }
     void setMinusSign(bool) override { unsupported("minus sign"); }

@@ -43,7 +43,7 @@ public:
         if (!numberValid()) return;
         if (const auto shown = mask::formatNumber(editor_->numberMask, number())) setText(*shown);
     }
-    void setMinusSign(bool on) override { editor_->minus = on; }
+    void setMinusSign(bool allow) override { editor_->minus = allow; }
     void setMask(std::string m) override { editor_->numberMask = std::move(m); }
     double number() const override { return mask::parseNumber(editor_->numberMask, s(edit_->text())); }
     // A box that takes no minus sign holds no number below zero, whatever put it there.

@@ -28,7 +28,7 @@ private:
 
 }  // namespace
 
-NumberEdit::NumberEdit(QWidget* parent, std::string mask) : LineEdit(parent), numberMask(std::move(mask)) {
+NumberEdit::NumberEdit(QWidget* parent, std::string maskText) : LineEdit(parent), numberMask(std::move(maskText)) {
     setValidator(new NumberGuard(this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -52,7 +52,7 @@ void paint(QPainter& painter, const std::vector<Shape>& shapes) {
                 const Qt::Alignment across = shape.align == Align::Right    ? Qt::AlignRight
                                              : shape.align == Align::Center ? Qt::AlignHCenter
                                                                             : Qt::AlignLeft;
-                painter.drawText(box, across | Qt::AlignTop | Qt::TextSingleLine, q(shape.text));
+                painter.drawText(box, static_cast<int>(across | Qt::AlignTop | Qt::TextSingleLine), q(shape.text));
                 break;
             }
         }

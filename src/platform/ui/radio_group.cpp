@@ -24,8 +24,8 @@ public:
             group_->addButton(b, id++);
             // The focus that comes to the group goes to its checked option, where
             // the arrow keys change the choice.
-            QObject::connect(b, &QRadioButton::toggled, [box, b](bool on) {
-                if (on) box->setFocusProxy(b);
+            QObject::connect(b, &QRadioButton::toggled, [box, b](bool checked) {
+                if (checked) box->setFocusProxy(b);
             });
         }
         if (!group_->buttons().isEmpty()) box->setFocusProxy(group_->buttons().front());

@@ -46,7 +46,7 @@ public:
         setText(limit_ > 0 ? QString(q(v)).left(limit_).toStdString() : std::string(v));
         fireChange();
     }
-    void setPassword(bool on) override { edit_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+    void setPassword(bool hidden) override { edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal); }
     // Keys past the limit are refused; a text the program puts in is held
     // whole, so that nothing stored is cut without a word.
     void setMaxLength(int n) override {

@@ -361,7 +361,7 @@ const Win& Win::menu(std::vector<MenuPopup> popups) const {
             }
             QAction* a = m->addAction(q(item.caption));
             QObject::connect(a, &QAction::triggered, [window, p, i] {
-                if (detail::Window* w = detail::findWindow(window)) detail::invoke(w->menu[p].items[i].action);
+                if (detail::Window* open = detail::findWindow(window)) detail::invoke(open->menu[p].items[i].action);
             });
         }
     }
@@ -407,9 +407,9 @@ const Win& Win::onKey(Key key, Action a) const {
         shortcut->setContext(Qt::WindowShortcut);
         const std::string window = w.name();
         QObject::connect(shortcut, &QShortcut::activated, [window, key] {
-            if (detail::Window* w = detail::findWindow(window)) {
-                auto it = w->keys.find(key);
-                if (it != w->keys.end()) detail::invoke(it->second);
+            if (detail::Window* open = detail::findWindow(window)) {
+                auto it = open->keys.find(key);
+                if (it != open->keys.end()) detail::invoke(it->second);
             }
         });
     }

@@ -245,7 +245,9 @@ TEST(FileWriter, AKilledWritersFileStaysOnceSetAside) {
         using Names = std::vector<std::string>;
         const Names expected = setAside ? Names{"N1012261.ABC", "N1012261.ABC.задржан"} : Names{"N1012261.ABC"};
         EXPECT_EQ(names, expected);
-        if (setAside) EXPECT_EQ(fileBytes(folder.file("N1012261.ABC.задржан")), "complete");
+        if (setAside) {
+            EXPECT_EQ(fileBytes(folder.file("N1012261.ABC.задржан")), "complete");
+        }
     }
 }
 
