@@ -121,8 +121,7 @@ int main(int argc, char** argv) {
         payments::TRANSAKCII();
         const long peak = bench::peakBytes() - beforeList;
         const std::size_t raw = ui::Ctl(LIST, GRID).rows().textBytes();
-        std::printf("  %-34s %9.1f MB   %-30s %9.1f MB   %5.2fx\n", figure, peak / 1e6, "raw text of the rows",
-                    raw / 1e6, static_cast<double>(peak) / static_cast<double>(raw));
+        bench::reportMemory(figure, peak, "raw text of the rows", raw);
     }
     {
         bench::ShownGrid grid(ui::detail::control(LIST, GRID));

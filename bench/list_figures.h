@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "listkit/search.h"
 #include "memory.h"
 #include "platform/text/text_table.h"
 #include "platform/ui/registry.h"
@@ -106,8 +107,8 @@ inline PaintedAndIdle untilIdle(const std::function<void()>& step, std::vector<P
 
 // The grid of a list window: its control and the viewport its lines paint on.
 struct ShownGrid {
-    explicit ShownGrid(ui::detail::Control& control)
-        : control(control), viewport(static_cast<QAbstractItemView*>(control.widget())->viewport()) {}
+    explicit ShownGrid(ui::detail::Control& shown)
+        : control(shown), viewport(static_cast<QAbstractItemView*>(shown.widget())->viewport()) {}
     ui::detail::Control& control;
     PaintCount viewport;
     const ui::TextTable& rows() const { return ui::Ctl(control.window().name(), control.name()).rows(); }
@@ -168,11 +169,8 @@ inline void reportHeaderClickMemory(ShownGrid& grid, int column, long beforeList
     const long painted = peakBytes();
     runUntilIdle();
     const long idle = peakBytes();
-    const double raw = static_cast<double>(grid.rows().textBytes());
-    const auto line = [&](const char* what, long bytes) {
-        std::printf("  %-34s %9.1f MB   %-30s %9.1f MB   %5.2fx\n", what, bytes / 1e6, "raw text of the rows", raw / 1e6,
-                    static_cast<double>(bytes) / raw);
-    };
+    const std::size_t raw = grid.rows().textBytes();
+    const auto line = [&](const char* what, long bytes) { reportMemory(what, bytes, "raw text of the rows", raw); };
     line("memory: list + click, painted", painted - beforeList);
     line("memory: list + click, idle", idle - beforeList);
     line("  the click alone, painted", painted - beforeClick);
@@ -229,7 +227,7 @@ inline void reportSearches(ShownGrid& grid, const ui::Ctl& searchBox, int column
         const int found = gridCtl.value();
         std::vector<PaintCount*> watches{&box};
         if (found > 0) watches.push_back(&grid.viewport);
-        double selected = 1e300, plainSelected = 1e300, painted = 1e300, plainPainted = 1e300;
+        double selected = 1e300, plainSelected = 1e300, painted = 1e300, plainPainted = 1e300, everyRow = 1e300;
         for (int run = 0; run < runs; ++run) {
             clear();
             selected = std::min(selected, best([&] { searchBox.text(search.typed); }, {}, 1));
@@ -244,11 +242,13 @@ inline void reportSearches(ShownGrid& grid, const ui::Ctl& searchBox, int column
                                                           boxWidget->update();
                                                       },
                                                       watches));
+            everyRow = std::min(everyRow, best([&] { listkit::findLine(grid.rows(), column, search.typed); }, {}, 1));
         }
-        std::printf("  (\"%s\": line %d of %zu, the plain finds line %zu)\n", search.typed.c_str(), found,
-                    grid.rows().rows(), line);
-        report(search.what, selected, "plain finds, select", plainSelected);
-        report("  the same until painted", painted, "plain finds, select, paint", plainPainted);
+        std::printf("  (\"%s\": line %d of %zu, the plain finds line %zu; a search of every row, as after an edit, "
+                    "%.2f ms)\n",
+                    search.typed.c_str(), found, grid.rows().rows(), line, everyRow);
+        report(search.what, selected, "plain finds, select", plainSelected, {.decimals = 2});
+        report("  the same until painted", painted, "plain finds, select, paint", plainPainted, {.decimals = 2});
     }
     clear();
 }
