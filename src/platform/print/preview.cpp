@@ -26,7 +26,8 @@ struct State {
     PageArea paper;
     std::size_t page = 0;  // 0-based
     // The page the picture shows and the room it was drawn for: the resize as
-    // the window is shown, and the layout after it, draw the first page once.
+    // the window is shown and the showing itself both ask for the first page,
+    // which is drawn once.
     std::optional<std::pair<std::size_t, QSize>> drawn;
 };
 
