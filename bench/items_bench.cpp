@@ -1,7 +1,8 @@
-// kasavel-items-bench [ITEMS]: the payment item list of one payer with 100,000
-// items (or ITEMS; and a tenth as many of another payer beside them) paid to
-// 5,000 people, opened, sorted, searched and written as CSV through the real
-// window, each figure beside a baseline measured in the same run.
+// kasavel-items-bench [ITEMS] [clicks]: the payment item list of one payer with
+// 100,000 items (or ITEMS; and a tenth as many of another payer beside them)
+// paid to 5,000 people, opened, sorted, searched and written as CSV through the
+// real window, each figure beside a baseline measured in the same run; with
+// "clicks", only the memory and the header clicks.
 #include <malloc.h>
 #include <sqlite3.h>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,8 @@ void createItems(sqlite3* db, int itemCount) {
     // The recipients, each with a giro account of the same ID.
     bench::insertPeople(db, "INSERT INTO Primaci VALUES (?1, ?2, ?3, '', '', ?4, '', printf('%013d', ?1), '', 1, ?1 % 2)",
                         recipientCount);
+    // A surname of other roots, sorted among the first.
+    run(db, "UPDATE Primaci SET Prezime = 'Алиу' WHERE ID % 500 = 0");
     run(db, numbers(recipientCount) + "INSERT INTO PrimaciZiroSmetki SELECT i, i, printf('2100000%08d', i) FROM n;");
     // Paid and unpaid items to recipients in no order, amounts and notes varied.
     run(db, numbers(itemCount + itemCount / 10) +
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int itemCount = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    const bool clicksOnly = argc > 2 && std::strcmp(argv[2], "clicks") == 0;
     const bench::ScratchDatabase scratch;
     sqlite3* const db = scratch.db;
     createItems(db, itemCount);
@@ -117,14 +122,17 @@ int main(int argc, char** argv) {
         payments::TRANSAKCII();
         const long peak = bench::peakBytes() - beforeList;
         const std::size_t raw = ui::Ctl(LIST, GRID).rows().textBytes();
-        std::printf("  %-34s %9.1f MB   %-30s %9.1f MB   %5.2fx\n", figure, static_cast<double>(peak) / 1e6,
-                    "raw text of the rows", static_cast<double>(raw) / 1e6,
-                    static_cast<double>(peak) / static_cast<double>(raw));
+        bench::reportMemory(figure, peak, "raw text of the rows", raw);
     }
     {
         bench::ShownGrid grid(ui::detail::control(LIST, GRID));
         QCoreApplication::processEvents();
         bench::reportHeaderClickMemory(grid, surnameColumn, beforeList);
+        if (clicksOnly) {
+            bench::reportHeaderClicks(grid, surnameColumn);
+            ui::releaseAllWindows();
+            return 0;
+        }
     }
 
     const double open = best([] { payments::TRANSAKCII(); }, closeList);
@@ -142,10 +150,10 @@ int main(int argc, char** argv) {
                           {{"search: absent, common letters", "Караџовска", "Караџовска"},
                            {"search: absent, lower case", "караџовска", "Караџовска"},
                            {"search: absent, one letter more", "Петровскаа", "Петровскаа"},
-                           {"search: contained, not a prefix", "иноска", "иноска"},
-                           {"search: a match early", "Ѓорѓиевска", "Ѓорѓиевска"},
                            {"search: a match late", "Шуплиноска", "Шуплиноска"},
-                           {"search: typed in lower case, late", "шуплиноска", "Шуплиноска"},
+                           {"search: contained, not a prefix", "иноска", "иноска"},
+                           {"search: contained nowhere whole", "овскаx", "овскаx"},
+                           {"search: a match early", "Алиу", "Алиу"},
                            {"search: rare letters, absent", "зxq", "зxq"}});
 
     bench::reportCsv(listkit::ExportTable{layouts::AHEADERSTRANSAKCII, shown.rows()}, scratch.folder.path() / "stavki.csv");

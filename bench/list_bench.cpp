@@ -123,9 +123,7 @@ int main(int argc, char** argv) {
     malloc_trim(0);
     const long held = residentBytes() - before;
     const std::size_t raw = grid.rows().textBytes();
-    std::printf("  %-34s %9.1f MB   %-30s %9.1f MB   %5.2fx\n", "memory: the filled list",
-                static_cast<double>(held) / 1e6, "raw text of the cells", static_cast<double>(raw) / 1e6,
-                static_cast<double>(held) / static_cast<double>(raw));
+    bench::reportMemory("memory: the filled list", held, "raw text of the cells", raw);
 
     const ui::TextTable& rows = grid.rows();
     std::vector<std::string> keys;

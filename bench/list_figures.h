@@ -1,9 +1,11 @@
 #pragma once
 // What the user waits for in a list window, each beside its baseline: a click
-// on a column's caption until the grid has painted the new order, and the
-// search strip's search from the typed text until the line is selected and the
-// grid painted. The window is shown (on the offscreen platform), and the
-// events a change leaves behind (relayout, repaint) run inside the clock.
+// on a column's caption until the grid has painted the new order and until the
+// window is idle again, and the search strip's search from the typed text until
+// the line is selected and the grid painted. The window is shown (on the
+// offscreen platform), and the events a change leaves behind (relayout,
+// repaint, work put off until after the paint) run inside the clock.
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -71,10 +73,42 @@ inline double untilPainted(const std::function<void()>& step, std::vector<PaintC
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Runs the events until none is waiting: whatever a step posted, the work a
+// paint puts off too, has run, and the window takes the next input at once.
+inline void runUntilIdle() {
+    QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
+    QElapsedTimer waited;
+    waited.start();
+    while (events->processEvents(QEventLoop::AllEvents) && waited.elapsed() < 10000) {
+    }
+}
+
+// The wall times of `step` until the watches have painted and until the
+// window is idle again, in milliseconds.
+struct PaintedAndIdle {
+    double painted = 1e300, idle = 1e300;
+    void keepFaster(const PaintedAndIdle& other) {
+        painted = std::min(painted, other.painted);
+        idle = std::min(idle, other.idle);
+    }
+};
+inline PaintedAndIdle untilIdle(const std::function<void()>& step, std::vector<PaintCount*> watches) {
+    std::vector<std::pair<const PaintCount*, int>> since;
+    for (const PaintCount* w : watches) since.emplace_back(w, w->paints);
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    runUntilPainted(since);
+    const auto painted = std::chrono::steady_clock::now();
+    runUntilIdle();
+    const auto idle = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(painted - start).count(),
+            std::chrono::duration<double, std::milli>(idle - start).count()};
+}
+
 // The grid of a list window: its control and the viewport its lines paint on.
 struct ShownGrid {
-    explicit ShownGrid(ui::detail::Control& grid)
-        : control(grid), viewport(static_cast<QAbstractItemView*>(grid.widget())->viewport()) {}
+    explicit ShownGrid(ui::detail::Control& shown)
+        : control(shown), viewport(static_cast<QAbstractItemView*>(shown.widget())->viewport()) {}
     ui::detail::Control& control;
     PaintCount viewport;
     const ui::TextTable& rows() const { return ui::Ctl(control.window().name(), control.name()).rows(); }
@@ -92,20 +126,21 @@ inline std::vector<std::string> columnTexts(const ui::TextTable& rows, int colum
 }
 
 // Three clicks on a column's caption, from load order: ascending, descending,
-// back to load order, each until the grid has painted; beside std::stable_sort
-// of the keys the click starts from (the column's texts in load order, in
-// ascending order, and the IDs in descending order).
+// back to load order, each until the grid has painted and until the window is
+// idle again; beside std::stable_sort of the keys the click starts from (the
+// column's texts in load order, in ascending order, and the IDs in descending
+// order).
 inline void reportHeaderClicks(ShownGrid& grid, int column) {
+    runUntilIdle();
     std::vector<std::string> inLoadOrder = columnTexts(grid.rows(), column);
     std::vector<std::string> ascending = inLoadOrder;
     std::stable_sort(ascending.begin(), ascending.end());
 
-    double times[3] = {1e300, 1e300, 1e300};
+    PaintedAndIdle times[3];
     std::vector<std::string> idsDescending;
     for (int run = 0; run < runs; ++run)
-        for (double& fastest : times) {
-            fastest = std::min(fastest, untilPainted([&] { grid.click(column); }, {&grid.viewport}));
-            QCoreApplication::processEvents();  // what the grid does after its paint
+        for (PaintedAndIdle& fastest : times) {
+            fastest.keepFaster(untilIdle([&] { grid.click(column); }, {&grid.viewport}));
             if (&fastest == &times[1] && run == 0) idsDescending = columnTexts(grid.rows(), 1);
         }
 
@@ -114,35 +149,36 @@ inline void reportHeaderClicks(ShownGrid& grid, int column) {
     const double down = best([&] { std::stable_sort(keys.begin(), keys.end(), std::greater<>()); },
                              [&] { keys = ascending; });
     const double ids = best([&] { std::stable_sort(keys.begin(), keys.end()); }, [&] { keys = idsDescending; });
-    report("sort: click ascending, painted", times[0], "std::stable_sort of the keys", up);
-    report("sort: click descending, painted", times[1], "stable_sort descending", down);
-    report("sort: click to load order, painted", times[2], "stable_sort of the IDs", ids);
+    report("sort: click ascending, painted", times[0].painted, "std::stable_sort of the keys", up);
+    report("sort: click ascending, idle", times[0].idle, "std::stable_sort of the keys", up);
+    report("sort: click descending, painted", times[1].painted, "stable_sort descending", down);
+    report("sort: click descending, idle", times[1].idle, "stable_sort descending", down);
+    report("sort: click to load order, painted", times[2].painted, "stable_sort of the IDs", ids);
+    report("sort: click to load order, idle", times[2].idle, "stable_sort of the IDs", ids);
 }
 
 // The memory of a click on a column's caption at its peak, until painted and
-// then while the grid lays the rows' records in their new order; above the
-// resident memory `beforeList` (before the list was opened), and above that
-// before the click; beside the raw text of the rows shown.
+// until the window is idle again; above the resident memory `beforeList`
+// (before the list was opened), and above that before the click; beside the
+// raw text of the rows shown.
 inline void reportHeaderClickMemory(ShownGrid& grid, int column, long beforeList) {
+    runUntilIdle();
     const long beforeClick = residentBytes();
     resetPeak();
     untilPainted([&] { grid.click(column); }, {&grid.viewport});
     const long painted = peakBytes();
-    QCoreApplication::processEvents();  // what the grid does after its paint
-    const long after = peakBytes();
-    const double raw = static_cast<double>(grid.rows().textBytes());
-    const auto line = [&](const char* what, long bytes) {
-        std::printf("  %-34s %9.1f MB   %-30s %9.1f MB   %5.2fx\n", what, static_cast<double>(bytes) / 1e6,
-                    "raw text of the rows", raw / 1e6, static_cast<double>(bytes) / raw);
-    };
+    runUntilIdle();
+    const long idle = peakBytes();
+    const std::size_t raw = grid.rows().textBytes();
+    const auto line = [&](const char* what, long bytes) { reportMemory(what, bytes, "raw text of the rows", raw); };
     line("memory: list + click, painted", painted - beforeList);
-    line("memory: list + click, then laid", after - beforeList);
+    line("memory: list + click, idle", idle - beforeList);
     line("  the click alone, painted", painted - beforeClick);
-    line("  the click alone, then laid", after - beforeClick);
+    line("  the click alone, idle", idle - beforeClick);
     // Back to load order, as the other figures start.
     for (int click = 0; click < 2; ++click) {
         grid.click(column);
-        QCoreApplication::processEvents();
+        runUntilIdle();
     }
 }
 
@@ -152,32 +188,38 @@ struct SearchCase {
     std::string asStored;  // what the plain find looks for
 };
 
-// The search strip's search, from the typed text until the line is selected
-// and painted (or, when no line matches, until the box has painted the text),
-// in a list sorted ascending by `column`, nothing selected before; beside the
-// same rule with plain finds (walking the column's cells in display order, the
-// first cell that begins with the text wins, else the first that contains it),
-// followed by the same selection and paints.
+// The search strip's search in a list sorted ascending by `column`, nothing
+// selected before: from the typed text until the line is selected, and until
+// it is painted too (or, when no line matches, until the box has painted the
+// text); beside the same rule with plain finds over the column's texts in
+// display order, held as strings (the first text that begins with the text
+// wins, else the first that contains it), followed by the same selection and
+// paints.
 inline void reportSearches(ShownGrid& grid, const ui::Ctl& searchBox, int column, const std::vector<SearchCase>& cases) {
     const ui::Ctl gridCtl(grid.control.window().name(), grid.control.name());
     grid.click(column);
+    runUntilIdle();
     QWidget* const boxWidget = ui::detail::control(searchBox.window(), searchBox.name()).widget();
     PaintCount box(boxWidget);
-    const auto c = static_cast<std::size_t>(column - 1);
+    const std::vector<std::string> texts = columnTexts(grid.rows(), column);
     const auto clear = [&] {
         searchBox.text("");
         gridCtl.selection({});
-        QCoreApplication::processEvents();
+        runUntilIdle();
     };
     const auto plainFind = [&](std::string_view text) {
-        const ui::TextTable& rows = grid.rows();
         std::size_t containing = 0;
-        for (std::size_t r = 0; r < rows.rows(); ++r) {
-            const std::size_t at = rows.cell(r, c).find(text);
+        for (std::size_t r = 0; r < texts.size(); ++r) {
+            const std::size_t at = texts[r].find(text);
             if (at == 0) return r + 1;
-            if (at != std::string_view::npos && containing == 0) containing = r + 1;
+            if (at != std::string::npos && containing == 0) containing = r + 1;
         }
         return containing;
+    };
+    std::size_t line = 0;
+    const auto plainSearch = [&](std::string_view text) {
+        line = plainFind(text);
+        if (line > 0) gridCtl.selection({static_cast<int>(line)});
     };
     for (const SearchCase& search : cases) {
         clear();
@@ -185,26 +227,28 @@ inline void reportSearches(ShownGrid& grid, const ui::Ctl& searchBox, int column
         const int found = gridCtl.value();
         std::vector<PaintCount*> watches{&box};
         if (found > 0) watches.push_back(&grid.viewport);
-        double time = 1e300, plain = 1e300, alone = 1e300, findsAlone = 1e300;
-        std::size_t line = 0;
+        double selected = 1e300, plainSelected = 1e300, painted = 1e300, plainPainted = 1e300, everyRow = 1e300;
         for (int run = 0; run < runs; ++run) {
             clear();
-            time = std::min(time, untilPainted([&] { searchBox.text(search.typed); }, watches));
+            selected = std::min(selected, best([&] { searchBox.text(search.typed); }, {}, 1));
             clear();
-            plain = std::min(plain, untilPainted(
-                                        [&] {
-                                            line = plainFind(search.asStored);
-                                            if (line > 0) gridCtl.selection({static_cast<int>(line)});
-                                            boxWidget->update();
-                                        },
-                                        watches));
-            const ui::TextTable& rows = grid.rows();
-            alone = std::min(alone, best([&] { listkit::findLine(rows, column, search.typed); }, {}, 1));
-            findsAlone = std::min(findsAlone, best([&] { plainFind(search.asStored); }, {}, 1));
+            plainSelected = std::min(plainSelected, best([&] { plainSearch(search.asStored); }, {}, 1));
+            clear();
+            painted = std::min(painted, untilPainted([&] { searchBox.text(search.typed); }, watches));
+            clear();
+            plainPainted = std::min(plainPainted, untilPainted(
+                                                      [&] {
+                                                          plainSearch(search.asStored);
+                                                          boxWidget->update();
+                                                      },
+                                                      watches));
+            everyRow = std::min(everyRow, best([&] { listkit::findLine(grid.rows(), column, search.typed); }, {}, 1));
         }
-        std::printf("  (\"%s\": line %d of %zu, the plain finds line %zu; the search alone %.2f ms, the finds %.2f ms)\n",
-                    search.typed.c_str(), found, grid.rows().rows(), line, alone, findsAlone);
-        report(search.what, time, "plain finds, select, paint", plain);
+        std::printf("  (\"%s\": line %d of %zu, the plain finds line %zu; a search of every row, as after an edit, "
+                    "%.2f ms)\n",
+                    search.typed.c_str(), found, grid.rows().rows(), line, everyRow);
+        report(search.what, selected, "plain finds, select", plainSelected, {.decimals = 2});
+        report("  the same until painted", painted, "plain finds, select, paint", plainPainted, {.decimals = 2});
     }
     clear();
 }

@@ -4,7 +4,12 @@ set -euo pipefail
 build=${1:-build}
 bash "$(dirname "$0")/startup.sh" "$build/kasavel-drive"
 if [ -x "$build/bench/kasavel-bench" ]; then "$build/bench/kasavel-bench"; fi
-if [ -x "$build/bench/kasavel-items-bench" ]; then "$build/bench/kasavel-items-bench"; fi
+if [ -x "$build/bench/kasavel-items-bench" ]; then
+  "$build/bench/kasavel-items-bench"
+  # The header click at a tenth and at ten times as many items: how its cost grows.
+  "$build/bench/kasavel-items-bench" 10000 clicks
+  "$build/bench/kasavel-items-bench" 1000000 clicks
+fi
 if [ -x "$build/bench/kasavel-transfer-bench" ]; then "$build/bench/kasavel-transfer-bench"; fi
 if [ -x "$build/bench/kasavel-gridreport-bench" ]; then "$build/bench/kasavel-gridreport-bench"; fi
 if [ -x "$build/bench/kasavel-orders-bench" ]; then "$build/bench/kasavel-orders-bench"; fi

@@ -23,14 +23,15 @@ inline double best(const std::function<void()>& step, const std::function<void()
     return fastest;
 }
 
-// The widths of a figure's columns: its name, its baseline's name, the ratio.
+// The widths of a figure's columns: its name, its baseline's name, the ratio;
+// and the decimals of its times.
 struct Columns {
-    int what = 34, baseline = 30, ratio = 5;
+    int what = 34, baseline = 30, ratio = 5, decimals = 1;
 };
 
 inline void report(const char* what, double ms, const char* baseline, double baseMs, Columns columns = {}) {
-    std::printf("  %-*s %9.1f ms   %-*s %9.1f ms   %*.2fx\n", columns.what, what, ms, columns.baseline, baseline,
-                baseMs, columns.ratio, ms / baseMs);
+    std::printf("  %-*s %9.*f ms   %-*s %9.*f ms   %*.2fx\n", columns.what, what, columns.decimals, ms, columns.baseline,
+                baseline, columns.decimals, baseMs, columns.ratio, ms / baseMs);
 }
 
 }  // namespace bench

@@ -78,14 +78,15 @@ void writeCsv(const ExportTable& table, const std::function<bool(std::string_vie
         record(captions.size(), bytes, true, nullptr, [&](std::size_t i) { return std::string_view(captions[i]); });
     }
     const ui::TextTable& lines = table.lines;
-    for (std::size_t r = 0; r < lines.rows() && ok; ++r) {
+    if (ok) lines.forEachRow([&](std::size_t r) {
         const std::string_view text = lines.rowText(r);
         const std::uint32_t* ends = lines.rowEnds(r).data();
         record(lines.columns(), text.size(), firstQuote(text) != nullptr, text.data() + text.size(), [&](std::size_t c) {
             const std::uint32_t begin = c == 0 ? 0 : ends[c - 1];
             return std::string_view(text.data() + begin, ends[c] - begin);
         });
-    }
+        return ok;
+    });
     if (ok && used > 0) sink(std::string_view(buffer.data(), used));
 }
 

@@ -18,6 +18,15 @@
 
 namespace listkit {
 
+// Where each run of rows whose keys are equal begins in a sorted order, and
+// whether such rows meet any searched text alike: they do unless a text holds
+// the first byte of a Cyrillic letter without its second, which upper-casing
+// still turns into a letter.
+struct Runs {
+    std::vector<std::uint32_t> starts;
+    bool alike = true;
+};
+
 struct ListState {
     std::string window;  // frm...
     std::string grid;    // grd...
@@ -29,14 +38,16 @@ struct ListState {
     std::vector<std::string> AORGHEADERS;  // the captions without sort signs
     int NSORTCOL = 0;                      // the column the search strip searches; 0 none
 
-    // The grid's rows as an ascending click left them: the column, where its
-    // runs of equal keys begin, and the rows' version then. A descending click
-    // on the same column, the rows unchanged, only reverses the runs.
-    struct AscendingRuns {
-        int column = 0;
+    // The grid's rows as the last click sorted them: the column (0 when the
+    // click put them in load order), its state, the rows' version then, and
+    // where each run of equal keys begins. Until the rows change, a descending
+    // click after the ascending one only reverses the runs, and the search
+    // strip looks at the first row of each run alone.
+    struct SortedRows {
+        int column = 0, state = 0;
         std::uint64_t version = 0;
-        std::vector<std::uint32_t> starts;
-    } ascending;
+        Runs runs;
+    } sorted;
 
     // The window's own copies of its layout.
     std::vector<std::string> AHEADERS;

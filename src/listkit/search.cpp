@@ -49,32 +49,48 @@ struct BothCases {
     }
 };
 
-}  // namespace
-
-int findLine(const ui::TextTable& rows, int column, std::string_view text) {
-    if (shell::isBlank(text) || column < 1 || column > static_cast<int>(rows.columns())) return 0;
+// The search over the cells that `walk(visit)` visits in order: a row that
+// begins with the text wins at once; the first row that contains it is kept for
+// when none begins so. Upper-casing keeps byte lengths, so a cell shorter than
+// the text is passed over, and a beginning of another byte length cannot match.
+template <class Walk>
+int firstLine(std::string_view text, Walk walk) {
     const std::string key = utf8::upper(text);
     const BothCases both{key, utf8::smallLetters(key)};
     const std::size_t characters = utf8::length(text);
-    const auto c = static_cast<std::size_t>(column - 1);
-    // One walk: a row that begins with the text wins at once; the first row
-    // that contains it is kept for when none begins so. Upper-casing keeps
-    // byte lengths, so a beginning of another byte length cannot match.
-    int containing = 0;
+    int beginning = 0, containing = 0;
     std::string cellUpper;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        const std::string_view cell = rows.cell(r, c);
-        if (cell.size() < key.size()) continue;
+    walk([&](std::size_t r, std::string_view cell) {
+        if (cell.size() < key.size()) return true;
         if (both.at(cell, 0) && firstCharsBytes(cell, characters) == key.size() &&
-            utf8::upperEquals(cell.substr(0, key.size()), key))
-            return static_cast<int>(r) + 1;
+            utf8::upperEquals(cell.substr(0, key.size()), key)) {
+            beginning = static_cast<int>(r) + 1;
+            return false;
+        }
         if (containing == 0 && both.anywhere(cell)) {
             cellUpper.clear();
             utf8::appendUpper(cellUpper, cell);
             if (cellUpper.find(key) != std::string::npos) containing = static_cast<int>(r) + 1;
         }
-    }
-    return containing;
+        return true;
+    });
+    return beginning != 0 ? beginning : containing;
+}
+
+bool searchable(const ui::TextTable& rows, int column, std::string_view text) {
+    return !shell::isBlank(text) && column >= 1 && column <= static_cast<int>(rows.columns());
+}
+
+}  // namespace
+
+int findLine(const ui::TextTable& rows, int column, std::string_view text) {
+    if (!searchable(rows, column, text)) return 0;
+    return firstLine(text, [&](auto visit) { rows.forEachCell(static_cast<std::size_t>(column - 1), visit); });
+}
+
+int findLine(const ui::TextTable& rows, int column, std::string_view text, std::span<const std::uint32_t> runStarts) {
+    if (!searchable(rows, column, text)) return 0;
+    return firstLine(text, [&](auto visit) { rows.forEachCell(static_cast<std::size_t>(column - 1), runStarts, visit); });
 }
 
 int moveTo(Move move, int lineCount, const std::vector<int>& selection) {

@@ -1,6 +1,8 @@
 #pragma once
 // Finding a row by the text typed into the search strip, and moving the
 // selection line by line: what the strip's controls compute, without a window.
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,10 @@ namespace listkit {
 // upper-cased; failing that, the first whose cell contains it; 0 when none
 // does, or when the text is blank. The text is taken as typed, blanks included.
 int findLine(const ui::TextTable& rows, int column, std::string_view text);
+// The same in rows that stand in runs whose cells in `column` meet any text
+// alike (equal once upper-cased, see Runs), each run beginning at a row of
+// `runStarts` (0-based, ascending): the first row of each run alone is looked at.
+int findLine(const ui::TextTable& rows, int column, std::string_view text, std::span<const std::uint32_t> runStarts);
 
 enum class Move { First, Previous, Next, Last };
 

@@ -63,10 +63,16 @@ void _RESIZESEARCH(const ListState& s, int down) {
     for (const Place& p : searchStripPlaces(s.win().width(), down)) ui::Ctl(s.window, p.control).move(p.col, p.row);
 }
 
+// Rows as the last click sorted them by the searched column are looked at one
+// run of equal keys at a time.
 void MA_SEARCH(const ListState& s, std::string_view text) {
     if (s.NSORTCOL == 0) return;
     const ui::Ctl grid = s.gridCtl();
-    if (const int line = findLine(grid.rows(), s.NSORTCOL, text)) grid.selection({line});
+    const ui::TextTable& rows = grid.rows();
+    const ListState::SortedRows& sorted = s.sorted;
+    const bool inRuns = sorted.column == s.NSORTCOL && sorted.version == rows.version() && sorted.runs.alike;
+    if (const int line = inRuns ? findLine(rows, s.NSORTCOL, text, sorted.runs.starts) : findLine(rows, s.NSORTCOL, text))
+        grid.selection({line});
 }
 
 void MA_GOTFOCUS(const ListState& s) { s.win().releaseKey(ui::Key::Insert).releaseKey(ui::Key::Delete); }

@@ -129,18 +129,28 @@ DistinctTexts distinctTexts(const ui::TextTable& rows, std::size_t column, std::
     return texts;
 }
 
+// Whether upper-casing changes the text letter by letter: no first byte of a
+// Cyrillic letter stands without its second (a byte 10xxxxxx).
+bool foldsByLetter(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == '\xD0' || text[i] == '\xD1') && (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80)
+            return false;
+    return true;
+}
+
 // The order of a stable sort by the upper-cased text of `column`: the distinct
 // texts are sorted, texts equal once upper-cased share a rank, and the rows are
 // counted out by rank, ties in the order they stand (descending too).
-std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t column, bool descending,
-                                          std::vector<std::uint32_t>* runStarts) {
+std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t column, bool descending, Runs* runs) {
     std::vector<std::uint32_t> ofRow;
     const DistinctTexts texts = distinctTexts(rows, column, ofRow);
     std::string upper;
     std::vector<std::size_t> ends(texts.count());
+    bool alike = true;
     for (std::size_t i = 0; i < texts.count(); ++i) {
         utf8::appendUpper(upper, texts.at(i));
         ends[i] = upper.size();
+        alike = alike && foldsByLetter(texts.at(i));
     }
     std::vector<std::string_view> keys(texts.count());
     for (std::size_t i = 0, begin = 0; i < keys.size(); begin = ends[i++])
@@ -160,7 +170,7 @@ std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t
     std::vector<std::size_t> next(ranks + 1);
     for (std::uint32_t text : ofRow) ++next[place(text) + 1];
     for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
-    if (runStarts && !descending) runStarts->assign(next.begin(), next.end() - 1);
+    if (runs) *runs = {{next.begin(), next.end() - 1}, alike};
     std::vector<std::size_t> order(ofRow.size());
     for (std::size_t r = 0; r < ofRow.size(); ++r) order[next[place(ofRow[r])]++] = r;
     return order;
@@ -168,20 +178,22 @@ std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t
 
 }  // namespace
 
-std::vector<std::size_t> sortOrder(const ui::TextTable& rows, int column, int state,
-                                   std::vector<std::uint32_t>* runStarts) {
-    if (state != 0) return orderByUpperText(rows, static_cast<std::size_t>(column - 1), state == 2, runStarts);
+std::vector<std::size_t> sortOrder(const ui::TextTable& rows, int column, int state, Runs* runs) {
+    if (state != 0) return orderByUpperText(rows, static_cast<std::size_t>(column - 1), state == 2, runs);
     // State 0: by the IDs as they stand.
     std::vector<Entry> entries(rows.rows());
     rows.forEachCell(0, [&](std::size_t r, std::string_view cell) { entries[r] = entryOf(cell, r); });
     return sortedRows(entries, [&](std::uint32_t r) { return rows.cell(r, 0); });
 }
 
-std::vector<std::size_t> reversedRuns(const std::vector<std::uint32_t>& runStarts, std::size_t rows) {
+std::vector<std::size_t> reversedRuns(const Runs& runs, std::size_t rows, Runs* reversed) {
     std::vector<std::size_t> order;
     order.reserve(rows);
-    for (std::size_t run = runStarts.size(), end = rows; run > 0; end = runStarts[--run])
-        for (std::size_t r = runStarts[run - 1]; r < end; ++r) order.push_back(r);
+    if (reversed) *reversed = {{}, runs.alike};
+    for (std::size_t run = runs.starts.size(), end = rows; run > 0; end = runs.starts[--run]) {
+        if (reversed) reversed->starts.push_back(static_cast<std::uint32_t>(order.size()));
+        for (std::size_t r = runs.starts[run - 1]; r < end; ++r) order.push_back(r);
+    }
     return order;
 }
 
@@ -197,11 +209,11 @@ SortResult sortList(ListState& s, const ui::TextTable& rows, const std::vector<i
     int& state = s.ACOLORDER.at(static_cast<std::size_t>(column));
     state = nextSortState(state);
     SortResult result;
-    const ListState::AscendingRuns& ascending = s.ascending;
-    if (state == 2 && ascending.column == column && ascending.version == rows.version())
-        result.order = reversedRuns(ascending.starts, rows.rows());
+    const ListState::SortedRows& sorted = s.sorted;
+    if (state == 2 && sorted.column == column && sorted.state == 1 && sorted.version == rows.version())
+        result.order = reversedRuns(sorted.runs, rows.rows(), &result.runs);
     else
-        result.order = sortOrder(rows, column, state, state == 1 ? &result.runStarts : nullptr);
+        result.order = sortOrder(rows, column, state, state == 0 ? nullptr : &result.runs);
     result.captions = sortCaptions(s.AORGHEADERS, column, state);
     s.NSORTCOL = state == 0 ? 0 : column;
     std::vector<std::uint32_t> identity;
@@ -217,8 +229,8 @@ void MA_SortColumn(ListState& s, int column) {
     const ui::Ctl grid = s.gridCtl();
     SortResult sorted = sortList(s, grid.rows(), grid.selection(), column);
     grid.reorderRows(sorted.order);
-    s.ascending = {s.ACOLORDER.at(static_cast<std::size_t>(column)) == 1 ? column : 0, grid.rows().version(),
-                   std::move(sorted.runStarts)};
+    const int state = s.ACOLORDER.at(static_cast<std::size_t>(column));
+    s.sorted = {state == 0 ? 0 : column, state, grid.rows().version(), std::move(sorted.runs)};
     grid.selection(sorted.line > 0 ? std::vector<int>{sorted.line} : std::vector<int>{});
     // At most two captions change: the sorted one and the one that loses its sign.
     for (int c = 1; c <= s.NBRKOL; ++c)

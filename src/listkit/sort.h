@@ -19,14 +19,12 @@ int nextSortState(int current);
 // state 0 by column 1 as it stands, states 1 and 2 by the upper-cased text of
 // `column` (1-based), ascending or descending. Texts compare byte by byte in
 // UTF-8, which is code-point order; a text sorts after its own beginning.
-// In state 1, `runStarts` (when given) gets where in the new order each run of
-// equal keys begins.
-std::vector<std::size_t> sortOrder(const ui::TextTable& rows, int column, int state,
-                                   std::vector<std::uint32_t>* runStarts = nullptr);
+// In states 1 and 2, `runs` (when given) gets the runs of the new order.
+std::vector<std::size_t> sortOrder(const ui::TextTable& rows, int column, int state, Runs* runs = nullptr);
 
-// The descending order of rows that stand ascending, from where their runs of
-// equal keys begin: the runs in the reverse order, each as it stands.
-std::vector<std::size_t> reversedRuns(const std::vector<std::uint32_t>& runStarts, std::size_t rows);
+// The order of rows sorted one way, the other way: their runs in the reverse
+// order, each as it stands; `reversed` (when given) gets the runs of that order.
+std::vector<std::size_t> reversedRuns(const Runs& runs, std::size_t rows, Runs* reversed = nullptr);
 
 // The captions for a column's new sort state: " ^" or " v" after that column's
 // caption, no sign anywhere else.
@@ -34,14 +32,14 @@ std::vector<std::string> sortCaptions(const std::vector<std::string>& original, 
 
 struct SortResult {
     std::vector<std::size_t> order;     // to apply to the grid's rows
-    std::vector<std::uint32_t> runStarts;  // ascending: where each run of equal keys begins in it
+    Runs runs;                          // of the column sorted in `order`; none for load order
     std::vector<std::string> captions;  // the grid's new captions
     int line = 0;                       // the line to select: the current row at its new place
 };
 
 // The sort of a header click on the state alone: remembers the current row,
 // advances the column's state, reorders the identities and sets NSORTCOL. A
-// descending click on rows that `s.ascending` holds takes their runs.
+// descending click on the rows as `s.sorted` holds them ascending reverses their runs.
 SortResult sortList(ListState& s, const ui::TextTable& rows, const std::vector<int>& selection, int column);
 
 // MA_SortColumn: the header-click handler of the list's grid.

@@ -102,6 +102,21 @@ TEST(Csv, CellsAroundTheFastCopiesAreTheBytesOfAPlainWriter) {
     EXPECT_TRUE(listkit::csvBytes({records.front(), t}) == expected);
 }
 
+// A sorted list keeps its records where they were loaded: the export reads
+// its rows at their new places, the bytes of the same rows loaded in that order.
+TEST(Csv, ASortedListIsTheBytesOfItsRowsLoadedInTheirNewOrder) {
+    const ui::TextTable loaded = bigList(50000);
+    std::vector<std::size_t> order(loaded.rows());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i * 7919 % order.size();
+    ui::TextTable sorted = loaded;
+    sorted.reorder(order);
+    ui::TextTable laid(3);
+    for (std::size_t r : order) laid.appendRow(loaded.row(r));
+    const std::string expected = listkit::csvBytes({{"ID", "Назив", "x"}, laid});
+    EXPECT_EQ(expected.size(), listkit::csvBytes({{"ID", "Назив", "x"}, loaded}).size());
+    EXPECT_TRUE(listkit::csvBytes({{"ID", "Назив", "x"}, sorted}) == expected);
+}
+
 TEST(Csv, AFailedWriteStopsTheExport) {
     std::size_t pieces = 0;
     listkit::writeCsv({{}, bigList(100000)}, [&](std::string_view) {

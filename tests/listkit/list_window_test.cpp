@@ -183,6 +183,31 @@ TEST_F(ListWindow, SearchOnlyInASortedColumn) {
     EXPECT_EQ(grid().selection(), (std::vector<int>{4}));
 }
 
+// The search takes the rows as they stand now: after a descending click, after
+// a cell changed since the click, and where rows of one key meet a text apart.
+TEST_F(ListWindow, SearchFollowsTheRowsAsTheyAreNow) {
+    listkit::fill(*state, rows({{"1", "Петров"}, {"2", "Спектар"}, {"10", "ана"}, {"9", "Бојан"}, {"3", "ПЕТРОВ"},
+                                {"4", "петровска"}}));
+    const auto search = [&](const char* text) {
+        grid().selection({});
+        ui::Ctl("frmLista", "tbSearch").text(text);
+        return grid().selection();
+    };
+    listkit::MA_SortColumn(*state, 2);
+    EXPECT_EQ(search("петров"), (std::vector<int>{3}));  // Петров, ПЕТРОВ, петровска
+    EXPECT_EQ(search("ска"), (std::vector<int>{5}));
+    listkit::MA_SortColumn(*state, 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Спектар", "петровска", "Петров", "ПЕТРОВ", "Бојан", "ана"}));
+    EXPECT_EQ(search("ПЕТРОВ"), (std::vector<int>{2}));
+    EXPECT_EQ(search("бо"), (std::vector<int>{5}));
+    grid().cell(4, 2, "Петар");  // the second row of its run
+    EXPECT_EQ(search("пета"), (std::vector<int>{4}));
+    // A row whose bytes upper-case to a letter they do not hold.
+    listkit::fill(*state, rows({{"1", "\xD0p"}, {"2", "А"}}));
+    listkit::MA_SortColumn(*state, 2);
+    EXPECT_EQ(search("а"), (std::vector<int>{2}));
+}
+
 TEST_F(ListWindow, MovingTheSelection) {
     grid().selection({2, 3});
     ui::detail::invoke(ui::detail::control("frmLista", "Next").on.click);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "listkit/sort.h"
 #include "platform/text/utf8.h"
 
 namespace {
@@ -78,6 +79,68 @@ TEST(Search, BytesOfTwoFormsMixedAreNoLetter) {
     EXPECT_EQ(listkit::findLine(rows, 1, "xр"), 0);
     EXPECT_EQ(listkit::findLine(rows, 1, "Ѐ"), 3);  // ѐ begins with it
     EXPECT_EQ(listkit::findLine(rows, 1, "xѐ"), 1);
+}
+
+// A text is looked for within one cell: the end of a cell and the beginning of
+// the next, in a row or in the rows below, make no match.
+TEST(Search, NoMatchAcrossTheCellsOfARowOrOfTwoRows) {
+    ui::TextTable rows(2);
+    rows.appendRow({"Ана", "Петровска"});
+    rows.appendRow({"Бојан", "Ристов"});
+    for (const char* text : {"наП", "АНАПЕТ", "скаБ", "ска Р", "ановска"}) {
+        EXPECT_EQ(listkit::findLine(rows, 1, text), 0) << text;
+        EXPECT_EQ(listkit::findLine(rows, 2, text), 0) << text;
+    }
+    EXPECT_EQ(listkit::findLine(rows, 2, "ов"), 1);
+}
+
+// Rows as a click sorted them, ascending or descending or reversed from
+// ascending: the first row of each run of equal keys alone finds what a look at
+// every row finds, whatever letter case each row holds.
+TEST(Search, TheFirstRowOfEachRunFindsWhatEveryRowFinds) {
+    const char* const names[] = {"Петров", "ПЕТРОВ", "петровска", "Спектар", "ана", "Ана", "АНА", "Ѓорѓиевска",
+                                 "ѓорѓиевска", "Шуплиноска", "Zoran", "ZORAN", "", "12 34", "Бојан", "Ана Петровска"};
+    ui::TextTable loaded(2);
+    for (std::size_t i = 0; i < 600; ++i)
+        loaded.appendRow({std::to_string(i), std::string(names[i * 7 % std::size(names)]) + (i % 5 == 0 ? " ред" : "")});
+    const char* const texts[] = {"пе", "ПЕТРОВ", "петровс", "ана", "ана п", "ѓор", "иноска", "носк", "oran", "ZO",
+                                 "ред", " ред", "2 3", "x", "Караџовска", "ска ред", "Бојан ред", "а"};
+    listkit::Runs ascending;
+    const ui::TextTable up = [&] {
+        ui::TextTable t = loaded;
+        t.reorder(listkit::sortOrder(loaded, 2, 1, &ascending));
+        return t;
+    }();
+    listkit::Runs descending, reversed;
+    ui::TextTable down = loaded, back = up;
+    down.reorder(listkit::sortOrder(loaded, 2, 2, &descending));
+    back.reorder(listkit::reversedRuns(ascending, up.rows(), &reversed));
+    using Sorted = std::pair<const ui::TextTable*, const listkit::Runs*>;
+    for (const auto& [rows, runs] : {Sorted{&up, &ascending}, Sorted{&down, &descending}, Sorted{&back, &reversed}}) {
+        EXPECT_TRUE(runs->alike);
+        EXPECT_LT(runs->starts.size(), 60u);
+        for (const char* text : texts)
+            EXPECT_EQ(listkit::findLine(*rows, 2, text, runs->starts), listkit::findLine(*rows, 2, text)) << text;
+    }
+    const int line = listkit::findLine(up, 2, "ана п", ascending.starts);
+    ASSERT_GT(line, 0);
+    EXPECT_TRUE(up.cell(static_cast<std::size_t>(line - 1), 1).starts_with("Ана Петровска"));
+}
+
+// The first byte of a Cyrillic letter without its second still upper-cases to
+// a letter: rows holding such bytes sort beside that letter but do not all
+// meet a text alike, so the sort says so.
+TEST(Search, RunsOfBytesThatAreNoLetterAreNotTakenAsAlike) {
+    ui::TextTable rows(1);
+    for (const char* cell : {"\xD0p", "А", "Б"}) rows.appendRow({cell});
+    listkit::Runs runs;
+    rows.reorder(listkit::sortOrder(rows, 1, 1, &runs));
+    EXPECT_FALSE(runs.alike);
+    EXPECT_EQ(listkit::findLine(rows, 1, "а"), 2);
+    ui::TextTable letters(1);
+    for (const char* cell : {"а", "А", "Б\xD0"}) letters.appendRow({cell});
+    listkit::sortOrder(letters, 1, 1, &runs);
+    EXPECT_TRUE(runs.alike);  // a first byte at the very end stays as it is
 }
 
 TEST(Search, ColumnOutsideTheRowsFindsNothing) {

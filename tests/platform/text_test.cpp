@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -172,6 +173,48 @@ TEST(TextTable, ACellSetFromTheTableItselfIsCopiedBeforeItsPlaceChanges) {
     t.setCell(0, 1, t.cell(0, 1).substr(0, 2));          // shrinks in place
     EXPECT_EQ(t.row(0), (std::vector<std::string>{"12345678", "12", "345678"}));
     EXPECT_EQ(t.row(1), (std::vector<std::string>{"q", "12345678", "w"}));
+}
+
+// Walks through a reordered table, whose records stay where they were
+// written: every row in its new order, the cells of the rows given, each walk
+// ending where a visit says so.
+TEST(TextTable, WalksFollowTheRowsNewOrderAndEndWhenAVisitSaysSo) {
+    constexpr std::size_t count = 3000;
+    ui::TextTable t(2);
+    for (std::size_t i = 0; i < count; ++i) t.appendRow({std::to_string(i), std::string(i % 300, 'x')});
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i * 1777 % count;
+    t.reorder(order);
+    std::vector<std::size_t> rows;
+    t.forEachRow([&](std::size_t r) {
+        ASSERT_EQ(t.row(r), (std::vector<std::string>{std::to_string(order[r]), std::string(order[r] % 300, 'x')}));
+        rows.push_back(r);
+    });
+    EXPECT_EQ(rows.size(), count);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    rows.clear();
+    t.forEachRow([&](std::size_t r) {
+        rows.push_back(r);
+        return r < 41;
+    });
+    EXPECT_EQ(rows.size(), 42u);
+
+    const std::vector<std::uint32_t> some = {2999, 0, 17, 17, 1500};
+    std::vector<std::string> cells;
+    t.forEachCell(0, some, [&](std::size_t r, std::string_view cell) {
+        EXPECT_EQ(cell, t.cell(r, 0));
+        cells.emplace_back(cell);
+    });
+    EXPECT_EQ(cells, (std::vector<std::string>{std::to_string(order[2999]), std::to_string(order[0]), std::to_string(order[17]),
+                                               std::to_string(order[17]), std::to_string(order[1500])}));
+    std::size_t visited = 0;
+    t.forEachCell(1, [&](std::size_t r, std::string_view cell) {
+        ++visited;
+        return !(r > 100 && cell.empty());
+    });
+    EXPECT_EQ(visited, 1 + static_cast<std::size_t>(std::find_if(order.begin() + 101, order.end(), [](std::size_t i) {
+                                                        return i % 300 == 0;
+                                                    }) - order.begin()));
 }
 
 TEST(TextTable, ReorderMayRepeatOrDropRows) {

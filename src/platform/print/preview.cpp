@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/desktop/files.h"
 #include "platform/print/qt_printer.h"
@@ -23,12 +25,16 @@ struct State {
     const Document& document;
     PageArea paper;
     std::size_t page = 0;  // 0-based
+    // The page the picture shows and the room it was drawn for: the resize as
+    // the window is shown and the showing itself both ask for the first page,
+    // which is drawn once.
+    std::optional<std::pair<std::size_t, QSize>> drawn;
 };
 
 int pageCount(const State& s) { return static_cast<int>(s.document.pageCount()); }
 
 // The picture of the current page, as large as the space below the buttons allows.
-void showPage(const State& s) {
+void showPage(State& s) {
     ui::Ctl(window, "lblPage")
         .text("Страна " + std::to_string(std::min(static_cast<int>(s.page) + 1, pageCount(s))) + " од " +
               std::to_string(pageCount(s)));
@@ -41,12 +47,14 @@ void showPage(const State& s) {
         label->clear();
         return;
     }
+    if (s.drawn == std::pair{s.page, area.size()}) return;
     // The page shown so far goes before its successor is drawn: never two pictures at once.
     label->clear();
     const double dotsPerMm = std::min(area.width() / s.paper.width, area.height() / s.paper.height);
     const QImage image = detail::picture(s.document.page(s.page), s.paper, dotsPerMm * 25.4);
     label->setGeometry(area.left() + (area.width() - image.width()) / 2, area.top(), image.width(), image.height());
     label->setPixmap(QPixmap::fromImage(image));
+    s.drawn = {s.page, area.size()};
 }
 
 // Pictures of an earlier save are replaced only when the user agrees.

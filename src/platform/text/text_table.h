@@ -2,8 +2,9 @@
 // A table of text cells. Each row is one record, its cells' end offsets and
 // then their text, and the records lie back to back in large blocks: 100,000
 // rows of a few dozen columns cost little more than their text and take no heap
-// block each, and rows read one after another are read from neighbouring memory
-// (after a reorder, once they are laid in row order again).
+// block each. Rows read one after another are read from neighbouring memory; a
+// reorder moves only the rows' places, and walks through the rows then fetch
+// their records ahead.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -53,10 +55,19 @@ public:
     std::string_view rowText(std::size_t row) const;
     // Where each cell of a row ends in its rowText, for walking a row at once.
     std::span<const std::uint32_t> rowEnds(std::size_t row) const;
-    // Calls visit(row, cell) for the cells of one column, row by row. After a
-    // reorder the rows lie anywhere: their words are fetched some rows ahead.
+    // Calls visit(row, cell) for the cells of one column, row by row, until a
+    // visit that returns bool returns false. After a reorder the records lie
+    // anywhere: their words are fetched some rows ahead.
     template <class Visit>
     void forEachCell(std::size_t column, Visit visit) const;
+    // The same for the rows given (each below rows()), in their order.
+    template <class Visit>
+    void forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit) const;
+    // Calls visit(row) for every row in order, until a visit that returns bool
+    // returns false, each row's record fetched some rows ahead: for walks
+    // through whole rows, which need not have their records laid in row order.
+    template <class Visit>
+    void forEachRow(Visit visit) const;
     std::string at(std::size_t row, std::size_t column) const { return std::string(cell(row, column)); }
     std::vector<std::string> row(std::size_t row) const;
     void setCell(std::size_t row, std::size_t column, std::string_view value);
@@ -113,6 +124,12 @@ private:
         bool inOrder_;
     };
 
+    // Calls visit(args...): false when a visit that returns bool says to stop.
+    template <class Visit, class... Args>
+    static bool goesOn(Visit& visit, Args... args);
+    // forEachCell over the rows rowAt(0), ..., rowAt(count - 1).
+    template <class RowAt, class Visit>
+    void walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit) const;
     static std::size_t wordsFor(std::size_t columns, std::size_t bytes) { return columns + (bytes + 3) / 4; }
     const char* textOf(const Word* record) const { return reinterpret_cast<const char*>(record + columns_); }
     std::uint32_t lengthOf(const Word* record) const { return columns_ == 0 ? 0 : record[columns_ - 1]; }
@@ -148,14 +165,54 @@ private:
     static std::uint64_t newVersion();
 };
 
+template <class Visit, class... Args>
+bool TextTable::goesOn(Visit& visit, Args... args) {
+    if constexpr (std::is_same_v<std::invoke_result_t<Visit&, Args...>, bool>) {
+        return visit(args...);
+    } else {
+        visit(args...);
+        return true;
+    }
+}
+
+template <class RowAt, class Visit>
+void TextTable::walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit) const {
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * ahead < count) __builtin_prefetch(rows_[rowAt(i + 2 * ahead)] + column);
+        if (i + ahead < count) __builtin_prefetch(cell(rowAt(i + ahead), column).data());
+        const std::size_t r = rowAt(i);
+        if (!goesOn(visit, r, cell(r, column))) return;
+    }
+}
+
 template <class Visit>
 void TextTable::forEachCell(std::size_t column, Visit visit) const {
-    constexpr std::size_t ahead = 8;
+    walkCells(column, rows(), [](std::size_t i) { return i; }, visit);
+}
+
+template <class Visit>
+void TextTable::forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit) const {
+    walkCells(column, rows.size(), [rows](std::size_t i) { return std::size_t{rows[i]}; }, visit);
+}
+
+// Each record's first words (its ends) are asked for two steps ahead; one step
+// ahead, with its length known by then, the whole record.
+template <class Visit>
+void TextTable::forEachRow(Visit visit) const {
+    constexpr std::size_t ahead = 8, line = 64;
     const std::size_t n = rows();
     for (std::size_t r = 0; r < n; ++r) {
-        if (r + 2 * ahead < n) __builtin_prefetch(rows_[r + 2 * ahead] + column);
-        if (r + ahead < n) __builtin_prefetch(cell(r + ahead, column).data());
-        visit(r, cell(r, column));
+        if (r + 2 * ahead < n && columns_ > 0) {
+            __builtin_prefetch(rows_[r + 2 * ahead]);
+            __builtin_prefetch(rows_[r + 2 * ahead] + columns_ - 1);
+        }
+        if (r + ahead < n) {
+            const Word* record = rows_[r + ahead];
+            const char* const end = textOf(record) + lengthOf(record);
+            for (const char* at = reinterpret_cast<const char*>(record); at < end; at += line) __builtin_prefetch(at);
+        }
+        if (!goesOn(visit, r)) return;
     }
 }
 

@@ -259,17 +259,15 @@ private:
     bool checking_ = false;
 };
 
-// The grid's view, which runs a piece of work once, after its next paint.
+// The grid's view, which shows its focus frame even without a current line.
 class GridView : public QTableView {
 public:
     using QTableView::QTableView;
-    std::function<void()> afterPaint;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QTableView::paintEvent(event);
         if (hasFocus() && !currentIndex().isValid()) showFocusFrame();
-        if (afterPaint) std::exchange(afterPaint, {})();
     }
     // The focus frame of a grid without a current line (an empty list) is
     // drawn around its lines' area, as a current line would show it.
@@ -322,10 +320,6 @@ public:
                 guarded([&] { copy(section + 1); });
             }
         });
-    }
-
-    ~GridControl() override {
-        if (view_) view_->afterPaint = {};
     }
 
     int value() const override {
@@ -435,10 +429,6 @@ public:
         quiet_ = true;
         model_.reorder(order);
         quiet_ = false;
-        // The rows' records are laid in their new order after the grid has
-        // painted it, for the exports that read whole rows: the click waits for
-        // the paint only.
-        view_->afterPaint = [this] { QTimer::singleShot(0, &afterPaint_, [this] { model_.table.layInRowOrder(); }); };
     }
     void addRow(const std::vector<std::string>& cells) override {
         model_.insertAtEnd(cells);
@@ -603,7 +593,6 @@ private:
 
     QPointer<GridView> view_;
     GridModel model_;
-    QObject afterPaint_;  // the context of the work after a paint: it goes with the grid
     std::vector<int> widths_;
     std::vector<int> wholeColumns_;
     bool quiet_ = false;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMainWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -234,6 +237,31 @@ TEST(PrintPreview, PicturesOfAnEarlierSaveReplacedOnlyOnConsent) {
     EXPECT_EQ(seam.shown, (std::vector<std::string>{"preview|3", "dialog|Фолдер за сликите", question,
                                                     "dialog|Фолдер за сликите", question}));
     EXPECT_FALSE(QImage(QString::fromStdString(folder.file("page-002.png"))).isNull()) << "replaced";
+}
+
+// The window's showing resizes it, and its layout calls for the page again:
+// the first page is drawn once; a new page or a new size draws again.
+TEST(PrintPreview, APageIsDrawnAgainOnlyForAnotherPageOrSize) {
+    testing_support::RecordingInteraction seam;
+    bool looked = false;
+    seam.inModal = [&](const std::string& window) {
+        const auto picture = [&] {
+            return qobject_cast<QLabel*>(ui::detail::control(window, "imgPage").widget())->pixmap().cacheKey();
+        };
+        const qint64 first = picture();
+        ui::detail::invoke(ui::detail::window(window).onSize);
+        EXPECT_EQ(picture(), first);
+        click("btnNext");
+        const qint64 second = picture();
+        EXPECT_NE(second, first);
+        ui::detail::window(window).widget->resize(700, 500);
+        QCoreApplication::processEvents();
+        EXPECT_NE(picture(), second);
+        ui::Win(window).release();
+        looked = true;
+    };
+    print::preview(threePages());
+    EXPECT_TRUE(looked);
 }
 
 TEST(PrintPreview, AnInteractionThatDoesNotWaitLeavesNoWindow) {
