@@ -199,6 +199,10 @@ inline void reportSearches(ShownGrid& grid, const ui::Ctl& searchBox, int column
     const ui::Ctl gridCtl(grid.control.window().name(), grid.control.name());
     grid.click(column);
     runUntilIdle();
+    // The first search of every row after the click copies the column out of
+    // the scattered records; later ones (each key typed) read the copy.
+    const double copied = best([&] { listkit::findLine(grid.rows(), column, cases.front().typed); }, {}, 1);
+    std::printf("  (the first search of every row after a change, copying the column: %.2f ms)\n", copied);
     QWidget* const boxWidget = ui::detail::control(searchBox.window(), searchBox.name()).widget();
     PaintCount box(boxWidget);
     const std::vector<std::string> texts = columnTexts(grid.rows(), column);
@@ -244,10 +248,10 @@ inline void reportSearches(ShownGrid& grid, const ui::Ctl& searchBox, int column
                                                       watches));
             everyRow = std::min(everyRow, best([&] { listkit::findLine(grid.rows(), column, search.typed); }, {}, 1));
         }
-        std::printf("  (\"%s\": line %d of %zu, the plain finds line %zu; a search of every row, as after an edit, "
-                    "%.2f ms)\n",
-                    search.typed.c_str(), found, grid.rows().rows(), line, everyRow);
+        std::printf("  (\"%s\": line %d of %zu, the plain finds line %zu)\n", search.typed.c_str(), found,
+                    grid.rows().rows(), line);
         report(search.what, selected, "plain finds, select", plainSelected, {.decimals = 2});
+        report("  every row, as after an edit", everyRow, "plain finds, select", plainSelected, {.decimals = 2});
         report("  the same until painted", painted, "plain finds, select, paint", plainPainted, {.decimals = 2});
     }
     clear();

@@ -85,7 +85,11 @@ bool searchable(const ui::TextTable& rows, int column, std::string_view text) {
 
 int findLine(const ui::TextTable& rows, int column, std::string_view text) {
     if (!searchable(rows, column, text)) return 0;
-    return firstLine(text, [&](auto visit) { rows.forEachCell(static_cast<std::size_t>(column - 1), visit); });
+    const ui::TextTable::ColumnText& cells = rows.columnText(static_cast<std::size_t>(column - 1));
+    return firstLine(text, [&](auto visit) {
+        for (std::size_t r = 0; r < cells.ends.size(); ++r)
+            if (!visit(r, cells.cell(r))) return;
+    });
 }
 
 int findLine(const ui::TextTable& rows, int column, std::string_view text, std::span<const std::uint32_t> runStarts) {

@@ -13,6 +13,8 @@ namespace listkit {
 // The first line (1-based) whose cell in `column` begins with the text, both
 // upper-cased; failing that, the first whose cell contains it; 0 when none
 // does, or when the text is blank. The text is taken as typed, blanks included.
+// The column is read from the table's copy of it (`TextTable::columnText`),
+// made by the first search after a change.
 int findLine(const ui::TextTable& rows, int column, std::string_view text);
 // The same in rows that stand in runs whose cells in `column` meet any text
 // alike (equal once upper-cased, see Runs), each run beginning at a row of

@@ -217,6 +217,33 @@ TEST(TextTable, WalksFollowTheRowsNewOrderAndEndWhenAVisitSaysSo) {
                                                     }) - order.begin()));
 }
 
+// The copy of a column a search reads again and again is never older than
+// the rows: every change and every other column asked for makes it anew.
+TEST(TextTable, AColumnsCopyFollowsEveryChangeOfTheRows) {
+    ui::TextTable t(2);
+    for (const char* name : {"Ана", "", "Марко"}) t.appendRow({"id", name});
+    const auto copied = [&](std::size_t column) {
+        const ui::TextTable::ColumnText& cells = t.columnText(column);
+        std::vector<std::string> out;
+        for (std::size_t r = 0; r < cells.ends.size(); ++r) out.emplace_back(cells.cell(r));
+        return out;
+    };
+    using Cells = std::vector<std::string>;
+    EXPECT_EQ(copied(1), (Cells{"Ана", "", "Марко"}));
+    t.setCell(1, 1, "Петар");
+    EXPECT_EQ(copied(1), (Cells{"Ана", "Петар", "Марко"}));
+    t.reorder({2, 0, 1});
+    EXPECT_EQ(copied(1), (Cells{"Марко", "Ана", "Петар"}));
+    EXPECT_EQ(copied(0), (Cells{"id", "id", "id"}));
+    t.removeRow(0);
+    t.appendRow({"last", "Зоран"});
+    EXPECT_EQ(copied(1), (Cells{"Ана", "Петар", "Зоран"}));
+    ui::TextTable moved = std::move(t);
+    EXPECT_EQ(moved.columnText(1).ends.size(), 3u);
+    t = ui::TextTable(2);
+    EXPECT_TRUE(t.columnText(1).ends.empty());
+}
+
 TEST(TextTable, ReorderMayRepeatOrDropRows) {
     ui::TextTable t(2);
     t.appendRow({"1", "a"});

@@ -52,6 +52,8 @@ TextTable& TextTable::operator=(TextTable&& other) noexcept {
     garbage_ = std::exchange(other.garbage_, 0);
     inOrder_ = std::exchange(other.inOrder_, true);
     pendingCells_ = other.pendingCells_;
+    columnCopy_.reset();
+    other.columnCopy_.reset();
     return *this;
 }
 
@@ -126,6 +128,23 @@ std::string_view TextTable::cell(std::size_t row, std::size_t column) const {
     const Word* record = rows_[row];
     const Word begin = column == 0 ? 0 : record[column - 1];
     return {textOf(record) + begin, record[column] - begin};
+}
+
+const TextTable::ColumnText& TextTable::columnText(std::size_t column) const {
+    if (!columnCopy_ || columnCopy_->column != column || columnCopy_->version != version_) {
+        if (!columnCopy_) columnCopy_ = std::make_unique<ColumnCopy>();
+        ColumnCopy& copy = *columnCopy_;
+        copy.column = column;
+        copy.version = version_;
+        copy.cells.text.clear();
+        copy.cells.ends.clear();
+        copy.cells.ends.reserve(rows());
+        forEachCell(column, [&](std::size_t, std::string_view cell) {
+            copy.cells.text += cell;
+            copy.cells.ends.push_back(copy.cells.text.size());
+        });
+    }
+    return columnCopy_->cells;
 }
 
 std::string_view TextTable::rowText(std::size_t row) const {

@@ -68,6 +68,20 @@ public:
     // through whole rows, which need not have their records laid in row order.
     template <class Visit>
     void forEachRow(Visit visit) const;
+    // One column's cells in row order, back to back: for scans of a column
+    // that come again while the rows stay as they are (the search strip's, a
+    // key at a time), which then read neighbouring memory wherever the records
+    // lie. Made when first asked for after a change, and kept for the table's
+    // last column asked for.
+    struct ColumnText {
+        std::string text;
+        std::vector<std::size_t> ends;  // where each row's cell ends in text
+        std::string_view cell(std::size_t row) const {
+            const std::size_t begin = row == 0 ? 0 : ends[row - 1];
+            return std::string_view(text).substr(begin, ends[row] - begin);
+        }
+    };
+    const ColumnText& columnText(std::size_t column) const;
     std::string at(std::size_t row, std::size_t column) const { return std::string(cell(row, column)); }
     std::vector<std::string> row(std::size_t row) const;
     void setCell(std::size_t row, std::size_t column, std::string_view value);
@@ -163,6 +177,13 @@ private:
     std::size_t pendingCells_ = 0;
     std::uint64_t version_ = newVersion();
     static std::uint64_t newVersion();
+    // columnText's copy, of the column and version it was made for.
+    struct ColumnCopy {
+        std::size_t column = 0;
+        std::uint64_t version = 0;
+        ColumnText cells;
+    };
+    mutable std::unique_ptr<ColumnCopy> columnCopy_;
 };
 
 template <class Visit, class... Args>
