@@ -4,9 +4,11 @@
 
 #include "payments/paid_orders.h"
 #include "support/items_fixture.h"
-#include "support/refusal_of.h"
+#include "support/failure_text.h"
 
 namespace {
+
+using testing_support::refusalOf;
 
 class OrderCodes : public testing_support::ItemsDatabase {};
 

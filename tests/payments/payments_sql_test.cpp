@@ -11,9 +11,11 @@
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 #include "support/items_fixture.h"
-#include "support/refusal_of.h"
+#include "support/failure_text.h"
 
 namespace {
+
+using testing_support::refusalOf;
 
 using namespace payments;
 

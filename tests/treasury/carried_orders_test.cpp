@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "orders_db_fixture.h"
-#include "support/refusal_of.h"
+#include "support/failure_text.h"
 #include "shell/vocabulary.h"
 #include "treasury/overview_batch.h"
 
 namespace {
+
+using testing_support::refusalOf;
 
 class CarriedOrders : public orders_fixture::OrdersDb {
 protected:

@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include "orders_db_fixture.h"
-#include "support/refusal_of.h"
+#include "support/failure_text.h"
 #include "shell/vocabulary.h"
 #include "treasury/order_file.h"
 #include "treasury/order_filters.h"
@@ -15,6 +15,8 @@
 #include "treasury/order_values.h"
 
 namespace {
+
+using testing_support::refusalOf;
 
 using treasury::order::AMOUNT;
 
