@@ -18,10 +18,7 @@ std::string dataSubfolder(const std::string& name) {
 
 outcome::Failure writeDataFile(const std::string& path, const desktop::Producer& produce, const WorkWithFile& work) {
     desktop::FileWriter file(path);
-    bool taken = true;
-    const outcome::Failure produced =
-        produce([&file, &taken](std::string_view bytes) { return taken = file.write(bytes); });
-    if (produced.failed() && taken) return produced;
+    if (outcome::Failure produced = desktop::produceInto(file, produce); produced.failed()) return produced;
     outcome::Failure failure = file.close();
     bool workDone = false;
     std::string kept;

@@ -5,13 +5,17 @@
 
 namespace desktop {
 
+outcome::Failure produceInto(FileWriter& file, const Producer& produce) {
+    bool taken = true;
+    outcome::Failure produced = produce([&file, &taken](std::string_view bytes) { return taken = file.write(bytes); });
+    return taken ? produced : outcome::Failure();
+}
+
 outcome::Failure writeProduced(const std::string& path, const Producer& produce) {
     FileWriter file(path);
     // A writer that never started gives its reason as its commit.
     if (!file.started()) return file.commit();
-    bool taken = true;
-    outcome::Failure produced = produce([&file, &taken](std::string_view bytes) { return taken = file.write(bytes); });
-    if (produced.failed() && taken) return produced;
+    if (outcome::Failure produced = produceInto(file, produce); produced.failed()) return produced;
     return file.commit();
 }
 

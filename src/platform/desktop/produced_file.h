@@ -17,6 +17,10 @@ namespace desktop {
 // which writeProduced reports, whatever the producer returns then.
 using Producer = std::function<outcome::Failure(const ByteSink& out)>;
 
+// Runs `produce` into `file`: the producer's failure, unless the file stopped
+// taking bytes first, whose own reason its close or commit then gives.
+[[nodiscard]] outcome::Failure produceInto(FileWriter& file, const Producer& produce);
+
 // Writes what `produce` makes into `path` (desktop::FileWriter): the producer
 // runs only when the file could be started. Fails with the system's reason
 // (or the refusal of a target that is no file) or with the producer's failure.
