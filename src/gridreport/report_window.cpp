@@ -61,11 +61,15 @@ void showColumns(const Run& r) {
     r.ctl("columns").rows(std::move(t)).selection(r.s.COLUMNARR.empty() ? std::vector<int>{} : std::vector<int>{1});
 }
 
-// The column list rewritten from the report state, its selected line kept.
+// The column list rewritten from the report state cell by cell: its lines and
+// their selection stay, and an edit of one of its cells may call this.
 void refreshColumns(const Run& r) {
-    const std::vector<int> selected = r.ctl("columns").selection();
-    showColumns(r);
-    r.ctl("columns").selection(selected);
+    const ui::Ctl list = r.ctl("columns");
+    for (std::size_t i = 0; i < r.s.COLUMNARR.size(); ++i) {
+        const Column& c = r.s.COLUMNARR[i];
+        const int line = static_cast<int>(i) + 1;
+        list.cell(line, 2, mm2(c.width)).cell(line, 3, r.s.msg(c.included() ? Msg::Yes : Msg::No));
+    }
 }
 
 Settings readSettings(const Run& r) {
@@ -257,13 +261,15 @@ bool columnCellCheck(Run& r, int line, int column, const std::string& value) {
 }
 
 // An accepted cell shows its value as the list shows it: a width with two
-// decimals, the include flag as Yes or No.
-void columnCellEdited(const Run& r, int line, int column) {
+// decimals, the include flag as Yes or No. The total width and the Print button
+// follow at once: the user looks at them while still in the list.
+void columnCellEdited(Run& r, int line, int column) {
     const SelectedColumn c = columnOf(r, line);
     if (!c) return;
     const Column& entry = r.s.COLUMNARR[*c];
     r.ctl("columns").cell(line, column,
                           column == 2 ? mm2(entry.width) : r.s.msg(entry.included() ? Msg::Yes : Msg::No));
+    REFRESHPDFGRID(r);
 }
 
 // ---- saved settings ------------------------------------------------------
