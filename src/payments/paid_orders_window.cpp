@@ -82,9 +82,12 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
         ui::msgInfo(*orders.refusal, CPORGRESKA);
         return;
     }
-    // Before the orders' transaction, whose rollback would take the records' table with it.
+    // Before the orders' transaction: the records' table is made on its own,
+    // so that no file is set aside without it and no rollback takes it away;
+    // when it cannot be made, nothing is stored (its error is shown; the dialog stays).
     for (const std::string& message : treasury::settleKeptFiles(shell::app().DB, treasury::trezorFolder()))
         ui::msgInfo(message, CPORGRESKA);
+    if (!treasury::makeKeptRecords(shell::app().DB)) return;
     shell::Transaction transaction(shell::app().DB);
     if (!transaction.open()) return;  // its error is shown; the dialog stays
     shell::Statement insert(shell::app().DB, naloziInsert);

@@ -1,7 +1,5 @@
 #include "treasury/kept_files.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -28,22 +26,12 @@ std::string recordStatement(const std::string& kept) {
 // database may go without, never a reason to stop a file.
 void quietly(sqlite3* db, const std::string& statement) { static_cast<void>(shell::exec(db, statement)); }
 
-// The records begin: files set aside before there were any are taken as
-// their old message named them, as files to send.
-void beginRecords(sqlite3* db, const std::string& folder) {
-    // Made inside another's transaction, the table would go with its rollback.
-    if (!sqlite3_get_autocommit(db)) return;
-    shell::Transaction records(db, shell::Transaction::Failures::quiet);
-    bool recorded = records.run(create);
-    for (const std::string& file : desktop::keptFiles(folder)) recorded = recorded && records.run(recordStatement(file));
-    // Quiet as the rest: a commit that fails rolls the records back, and the next write begins them again.
-    if (recorded) static_cast<void>(records.commit());
-}
-
 }  // namespace
 
+bool makeKeptRecords(sqlite3* db) { return shell::MISCSQL1(db, create); }
+
 bool recordKept(shell::Transaction& transaction, const std::string& kept) {
-    return transaction.run(create) && transaction.run(recordStatement(kept));
+    return transaction.run(recordStatement(kept));
 }
 
 void forgetKept(sqlite3* db, const std::string& kept) {
@@ -56,14 +44,14 @@ std::vector<std::string> settleKeptFiles(sqlite3* db, const std::string& folder)
     if (!db) return told;
     const std::optional<bool> kept = shell::findTable(db, table);
     if (!kept) return told;
-    if (!*kept) {
-        beginRecords(db, folder);
-        return told;
-    }
-    const shell::QueryResult records = shell::query(db, "SELECT Ime FROM " + table);
-    if (!records.ok) return told;
+    // Without the table no file's orders were recorded: whatever is set aside
+    // was set aside before a commit that never came.
     std::vector<std::string> recorded;
-    for (std::size_t r = 0; r < records.rows.rows(); ++r) recorded.push_back(records.rows.at(r, 0));
+    if (*kept) {
+        const shell::QueryResult records = shell::query(db, "SELECT Ime FROM " + table);
+        if (!records.ok) return told;
+        for (std::size_t r = 0; r < records.rows.rows(); ++r) recorded.push_back(records.rows.at(r, 0));
+    }
     std::vector<std::string> present;
     for (const std::string& file : desktop::keptFiles(folder)) {
         const std::string name = fileName(file);

@@ -16,6 +16,12 @@ class Transaction;
 
 namespace treasury {
 
+// Makes the records' table before the transaction that stores orders begins,
+// on its own, so that no rollback takes it away and no file is set aside
+// without it: false after SQLite's reason was shown, and then nothing is to
+// be stored or set aside.
+[[nodiscard]] bool makeKeptRecords(sqlite3* db);
+
 // Records the set-aside file `kept` (its file name) inside the transaction
 // that stores its orders; false after a failed statement (rolled back).
 [[nodiscard]] bool recordKept(shell::Transaction& transaction, const std::string& kept);
@@ -26,11 +32,10 @@ void forgetKept(sqlite3* db, const std::string& kept);
 
 // Before a file is written into `folder`: each set-aside file there whose
 // orders were recorded is named as the file to send; one that was not
-// recorded is renamed with ".непратен", so that it is neither sent nor taken
-// for its target's. Records of files no longer there go. The first time, the
-// records begin with the files set aside before them, taken as files to send
-// as they were named then; nothing is decided while the records cannot be
-// read. Returns what the user is to be told, a message a file, in order.
+// recorded (none is while there is no table of records) is renamed with
+// ".непратен", so that it is neither sent nor taken for its target's. Records
+// of files no longer there go; nothing is decided while the records cannot
+// be read. Returns what the user is to be told, a message a file, in order.
 [[nodiscard]] std::vector<std::string> settleKeptFiles(sqlite3* db, const std::string& folder);
 
 }  // namespace treasury

@@ -1,6 +1,7 @@
 // The dialog that stores treasury orders from paid items and writes their
 // file: when something takes the file's name while the orders are committed,
-// the orders stand and the complete file is kept under a name of its own.
+// the orders stand and the complete file is kept under a name of its own; a
+// file kept without its orders stored is never named as the one to send.
 #include "payments/paid_orders_window.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "item_rows.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
 #include "platform/ui/registry.h"
 #include "shell/app_state.h"
 #include "shell/vocabulary.h"
@@ -67,6 +69,28 @@ std::vector<std::string> formsInFiles(const fs::path& folder) {
     return forms;
 }
 
+// Confirms the open dialog with a folio, as the user would.
+void confirm(const std::string& window) {
+    ui::Ctl(window, "txtIzvestajNaloziFolio").text("UJP 2026/13");
+    ui::detail::invoke(ui::detail::control(window, "cmdConfirm").on.click);
+}
+
+// One paid item of a TRZ payer made into orders.
+void batchOfOneItem() {
+    registers::CurrentPayer payer;
+    payer.MKRATENKAINSTITUCIJA = "ABC";
+    payer.MVIDNATREZOR = "TRZ";
+    payments::openPaidOrdersDialog(
+        "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNeverTakenByTheNextBatch) {
     const fs::path trezor = data.path() / "TREZOR";
     const fs::path target = trezor / "N1012261.ABC";
@@ -97,8 +121,8 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
             "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
     };
     ui.paths = {target.string()};
-    // The records begun, before the hook counts commits; nothing set aside yet has anything to tell.
-    (void)treasury::settleKeptFiles(db, treasury::trezorFolder());
+    // The records' table made before the hook counts commits.
+    ASSERT_TRUE(treasury::makeKeptRecords(db));
     batch();
 
     // The orders stand, stored as submitted.
@@ -141,21 +165,16 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
 TEST_F(PaidOrdersDialog, AKeptFileWhoseOrdersWereNeverStoredIsRenamedNotToBeSent) {
     const fs::path trezor = data.path() / "TREZOR";
     const fs::path target = trezor / "N1012261.ABC";
-    // The records as a run before the end left them; nothing set aside yet has anything to tell.
-    (void)treasury::settleKeptFiles(db, treasury::trezorFolder());
+    // The records and the folder as a run before the end left them.
+    ASSERT_TRUE(treasury::makeKeptRecords(db));
+    fs::create_directories(trezor);
     const fs::path left = trezor / "N1012261.ABC.задржан";
     std::ofstream(left) << "a batch whose orders were never stored";
     ui.inModal = [&](const std::string& window) {
-        if (window != "frmIzvestajNaloziChange") return;
-        ui::Ctl(window, "txtIzvestajNaloziFolio").text("UJP 2026/13");
-        ui::detail::invoke(ui::detail::control(window, "cmdConfirm").on.click);
+        if (window == "frmIzvestajNaloziChange") confirm(window);
     };
-    registers::CurrentPayer payer;
-    payer.MKRATENKAINSTITUCIJA = "ABC";
-    payer.MVIDNATREZOR = "TRZ";
     ui.paths = {target.string()};
-    payments::openPaidOrdersDialog(
-        "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
+    batchOfOneItem();
 
     const fs::path renamed = trezor / "N1012261.ABC.непратен";
     EXPECT_EQ(testing_support::fileBytes(renamed), "a batch whose orders were never stored");
@@ -168,6 +187,100 @@ TEST_F(PaidOrdersDialog, AKeptFileWhoseOrdersWereNeverStoredIsRenamedNotToBeSent
     // Its own file placed, nothing of the batch stays recorded as kept.
     EXPECT_TRUE(fs::is_regular_file(target));
     EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM ZadrzaniFajlovi").at(0, 0), "0");
+}
+
+// The table of kept files' records cannot be made (denied here, as a disk
+// that fails its journal would): SQLite's reason is said, nothing is stored
+// and nothing set aside, and the dialog stays; the next confirm stores the
+// batch once.
+TEST_F(PaidOrdersDialog, WhenTheRecordsOfKeptFilesCannotBeMadeNothingIsStoredOrSetAside) {
+    const fs::path trezor = data.path() / "TREZOR";
+    std::vector<std::string> shownFirst, filesFirst;
+    std::string storedFirst;
+    ui.inModal = [&](const std::string& window) {
+        if (window != "frmIzvestajNaloziChange") return;
+        sqlite3_set_authorizer(
+            db,
+            [](void*, int action, const char* what, const char*, const char*, const char*) {
+                return action == SQLITE_CREATE_TABLE && std::string_view(what) == "ZadrzaniFajlovi" ? SQLITE_DENY
+                                                                                                    : SQLITE_OK;
+            },
+            nullptr);
+        confirm(window);
+        sqlite3_set_authorizer(db, nullptr, nullptr);
+        shownFirst = ui.shown;
+        storedFirst = shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0);
+        filesFirst = namesIn(trezor);
+        ui.shown.clear();
+        confirm(window);
+    };
+    ui.paths = {(trezor / "N1012261.ABC").string()};
+    batchOfOneItem();
+
+    EXPECT_EQ(shownFirst, (std::vector<std::string>{"stop||not authorized Query is : CREATE TABLE IF NOT EXISTS "
+                                                    "ZadrzaniFajlovi (Ime TEXT NOT NULL PRIMARY KEY)"}));
+    EXPECT_EQ(storedFirst, "0");
+    EXPECT_EQ(filesFirst, std::vector<std::string>());
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0), "2");
+    EXPECT_EQ(namesIn(trezor), std::vector<std::string>{"N1012261.ABC"});
+    EXPECT_EQ(ui.shown.back(), "info|" + vocab::CPORUSPEH + "|" + vocab::CPORUSPEHSELEKTIRANIVONALOZI);
+}
+
+// The program ends after the file was set aside and before the orders'
+// commit became durable (here the commit is refused and the set-aside file
+// put back as the end would have left it): nothing is stored, and no later
+// batch names that file as the one to send, so its payments are never sent
+// beside the next batch's, which pays the same items.
+TEST_F(PaidOrdersDialog, AFileSetAsideBeforeACommitThatNeverCameIsNeverNamedToSend) {
+    const fs::path trezor = data.path() / "TREZOR";
+    const fs::path kept = trezor / "N1012261.ABC.задржан";
+    testing_support::TempFolder disk;
+    struct Kill {
+        std::string folder;
+        fs::path atTheEnd;
+    } kill{treasury::trezorFolder(), disk.path() / "kept"};
+    ui.inModal = [&](const std::string& window) {
+        if (window == "frmIzvestajNaloziChange") confirm(window);
+    };
+    sqlite3_commit_hook(
+        db,
+        [](void* k) {
+            const Kill& end = *static_cast<const Kill*>(k);
+            const std::vector<std::string> setAside = desktop::keptFiles(end.folder);
+            if (setAside.empty()) return 0;
+            fs::copy_file(setAside.front(), end.atTheEnd);
+            return 1;  // the commit never comes
+        },
+        &kill);
+    ui.paths = {(trezor / "N1012261.ABC").string()};
+    batchOfOneItem();
+    sqlite3_commit_hook(db, nullptr, nullptr);
+    ASSERT_TRUE(fs::exists(kill.atTheEnd));
+    fs::copy_file(kill.atTheEnd, kept);
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0), "0");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM ZadrzaniFajlovi").at(0, 0), "0");
+
+    // The next batch renames it as not to be sent and takes its target's name.
+    const fs::path renamed = trezor / "N1012261.ABC.непратен";
+    ui.shown.clear();
+    ui.paths = {(trezor / "N1012261.ABC").string()};
+    batchOfOneItem();
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0], "info|" + vocab::CPORGRESKA + "|" + vocab::CPORZADRZANNEZACUVAN + kept.string() + "\r\n" +
+                               vocab::CPORNOVOIME + renamed.string());
+    EXPECT_EQ(ui.dialogs.back().fileName, "N1012261.ABC");
+    EXPECT_EQ(testing_support::fileBytes(renamed), testing_support::fileBytes(kill.atTheEnd));
+
+    // The one after that is told of no kept file.
+    ui.shown.clear();
+    ui.paths = {(trezor / "N1012262.ABC").string()};
+    batchOfOneItem();
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0], "dialog|" + vocab::CTITSAVEFILE);
+    EXPECT_EQ(ui.dialogs.back().fileName, "N1012262.ABC");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0), "4");
+    EXPECT_EQ(namesIn(trezor),
+              (std::vector<std::string>{"N1012261.ABC", "N1012261.ABC.непратен", "N1012262.ABC"}));
 }
 
 }  // namespace
