@@ -28,14 +28,16 @@ namespace {
 const std::string WINDOW = "frmPrefrlanje";
 const std::string PAYERS = "cbTransakciiIsplakjaci";
 const std::string ACCOUNTS = "cbTransakciiIsplakjaciZiroSmetki";
+const std::string FOLDER = "txtFolder";
 
 struct State {
     registers::Lookup payers;
     registers::Lookup accounts;  // of the chosen payer; no rows when it has none
-    // The folder the transfer reads: set at the opening and by the folder
-    // dialog; what is typed into the folder box is not read.
-    std::string folder;
 };
+
+// The payroll folder is the one the folder box shows, whether typed or chosen
+// with its button; trimmed, as the dialog's choice is.
+std::string shownFolder() { return shell::trimmed(ui::Ctl(WINDOW, FOLDER).text()); }
 
 std::optional<registers::Lookup> payerAccounts(const std::string& payerId) {
     return registers::lookup(payerAccountRows(payerId), vocab::CPORNEMAZIROSMETKAISPLAKJAC, "", true);
@@ -50,13 +52,13 @@ void TRANSAKCIIGETZIROSMETKA(State& state, const std::string& payerId) {
     if (!state.accounts.rows.empty()) combo.items(state.accounts.items, 1);
 }
 
-void FOLDERZARUDAN(State& state, const std::string& control) {
-    const auto chosen = ui::getFolder(vocab::CTOOLTIPFOLDERRUDAN, state.folder);
+void FOLDERZARUDAN(const std::string& control) {
+    const auto chosen = ui::getFolder(vocab::CTOOLTIPFOLDERRUDAN, shownFolder());
     if (!chosen) return;  // cancelled: the folder stays
-    state.folder = shell::trimmed(*chosen);
-    ui::Ctl(WINDOW, control).text(state.folder);
+    const std::string folder = shell::trimmed(*chosen);
+    ui::Ctl(WINDOW, control).text(folder);
     std::string failure;
-    if (payrollFile(state.folder, failure).empty())
+    if (payrollFile(folder, failure).empty())
         ui::msgInfo(failure.empty() ? vocab::CPORNEPOSTOIRADNIK : failure, vocab::CPORGRESKA);
 }
 
@@ -65,9 +67,9 @@ std::int64_t amount(const std::string& box) { return std::llround(ui::Ctl(WINDOW
 void PREFRLANJESAVE(const State& state) {
     using namespace vocab;
     std::string failure;
-    const std::string path = payrollFile(state.folder, failure);
-    if (path.empty()) {  // the folder is chosen by its button; a typed one is not read
-        shell::refuse(WINDOW, {failure.empty() ? CPORNEPOSTOIRADNIK : failure, "cmdBrowseToFolder"});
+    const std::string path = payrollFile(shownFolder(), failure);
+    if (path.empty()) {
+        shell::refuse(WINDOW, {failure.empty() ? CPORNEPOSTOIRADNIK : failure, FOLDER});
         return;
     }
     for (const auto& [box, caption] : {std::pair{"txtTransakciiIznosBruto", "Бруто"},
@@ -141,10 +143,10 @@ void defineWindow(const std::shared_ptr<State>& state) {
         .items(state->accounts.items, 1)
         .tooltip(CTOOLTIPZIROISPLAKJAC);
     label("lblPateka", 10, 90, 150, CVALUELBLFOLDERRUDAN);
-    ui::addButton(WINDOW, "cmdBrowseToFolder").at(200, 90, 20, 20).text("...").onClick([state] {
-        FOLDERZARUDAN(*state, "txtFolder");
+    ui::addButton(WINDOW, "cmdBrowseToFolder").at(200, 90, 20, 20).text("...").onClick([] {
+        FOLDERZARUDAN(FOLDER);
     });
-    ui::addTextBox(WINDOW, "txtFolder").at(230, 90, 320, 20).tooltip(CTOOLTIPFOLDERRUDAN).text(state->folder);
+    ui::addTextBox(WINDOW, FOLDER).at(230, 90, 320, 20).tooltip(CTOOLTIPFOLDERRUDAN).text(defaultPayrollFolder());
     amountBox("TransakciiIznosBruto", "Бруто:", 270);
     amountBox("TransakciiIznosDanok", "Данок:", 300);
     amountBox("TransakciiIznosNeto", "Нето:", 330);
@@ -169,7 +171,6 @@ void PREFRLANJE() {
     auto accounts = payerAccounts(state->payers.idAt(1));
     if (!accounts) return;
     state->accounts = std::move(*accounts);
-    state->folder = defaultPayrollFolder();
     defineWindow(state);
     PREFRLANJEFORMRESIZE();
     ui::Win(WINDOW).center().activate();
