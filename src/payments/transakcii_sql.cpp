@@ -14,12 +14,12 @@ namespace payments {
 namespace {
 
 constexpr const char* COLUMNS[] = {"DatumNaPlacanje", "DatumPeriodOd",  "DatumPeriodDo",          "IznosAvans",
-                               "IznosBruto",      "IznosOdbitoci",  "IznosDanok",             "IznosNeto",
-                               "IznosDDV",        "BrojResenieDo",  "DatumResenieDo",         "Komentar",
-                               "IsplakjaciZiroSmetkiID", "PrimaciZiroSmetkiID", "TipoviPrihodiID",
-                               "PotprihodiID",    "TipoviKalkulaciiID", "TipoviPlacanjaID"};
+                                   "IznosBruto",      "IznosOdbitoci",  "IznosDanok",             "IznosNeto",
+                                   "IznosDDV",        "BrojResenieDo",  "DatumResenieDo",         "Komentar",
+                                   "IsplakjaciZiroSmetkiID", "PrimaciZiroSmetkiID", "TipoviPrihodiID",
+                                   "PotprihodiID",    "TipoviKalkulaciiID", "TipoviPlacanjaID"};
 static_assert(std::size(COLUMNS) == ITEMCOLUMNS);
-// The payment date and the period come first; a save empties them.
+// The payment date and the period come first; a save that changes the item empties them.
 constexpr std::size_t PAYMENTCOLUMNS = 3;
 constexpr std::size_t DECISIONDATECOLUMN = 10;
 static_assert(std::string_view(COLUMNS[DECISIONDATECOLUMN]) == "DatumResenieDo");
