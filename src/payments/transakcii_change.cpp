@@ -1,7 +1,8 @@
 // The payment item edit window frmTransakciiChange: the payer's and the
 // recipient's giro accounts, the classification of the income, the six
-// amounts with the gross/net calculation, and the decision and note. Every
-// save leaves the item unpaid with an empty period.
+// amounts with the gross/net calculation, and the decision and note. A save
+// that changes the item leaves it unpaid with an empty period; one that
+// stores its values again keeps it paid.
 #include <cmath>
 
 #include "payments/gross_net.h"

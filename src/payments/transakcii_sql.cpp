@@ -1,9 +1,11 @@
 #include "payments/transakcii_sql.h"
 
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "payments/item_row.h"
+#include "registers/statements.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 
@@ -11,12 +13,16 @@ namespace payments {
 
 namespace {
 
-const char* const COLUMNS[] = {"DatumNaPlacanje", "DatumPeriodOd",  "DatumPeriodDo",          "IznosAvans",
-                               "IznosBruto",      "IznosOdbitoci",  "IznosDanok",             "IznosNeto",
-                               "IznosDDV",        "BrojResenieDo",  "DatumResenieDo",         "Komentar",
-                               "IsplakjaciZiroSmetkiID", "PrimaciZiroSmetkiID", "TipoviPrihodiID",
-                               "PotprihodiID",    "TipoviKalkulaciiID", "TipoviPlacanjaID"};
+constexpr const char* COLUMNS[] = {"DatumNaPlacanje", "DatumPeriodOd",  "DatumPeriodDo",          "IznosAvans",
+                                   "IznosBruto",      "IznosOdbitoci",  "IznosDanok",             "IznosNeto",
+                                   "IznosDDV",        "BrojResenieDo",  "DatumResenieDo",         "Komentar",
+                                   "IsplakjaciZiroSmetkiID", "PrimaciZiroSmetkiID", "TipoviPrihodiID",
+                                   "PotprihodiID",    "TipoviKalkulaciiID", "TipoviPlacanjaID"};
 static_assert(std::size(COLUMNS) == ITEMCOLUMNS);
+// The payment date and the period come first; a save that changes the item empties them.
+constexpr std::size_t PAYMENTCOLUMNS = 3;
+constexpr std::size_t DECISIONDATECOLUMN = 10;
+static_assert(std::string_view(COLUMNS[DECISIONDATECOLUMN]) == "DatumResenieDo");
 
 }  // namespace
 
@@ -78,12 +84,24 @@ std::string recipientOfAccount(std::string_view accountId) {
 
 std::string itemSave(const ItemValues& item, std::string_view id) {
     const std::vector<std::string> values = savedItemValues(item);
+    // The item's own values, after its payment date and period, by which a
+    // paid item stays paid when none of them changes. No decision date is
+    // saved as eight blanks; the empty text that items of the employee
+    // transfer hold for it is no other value.
+    std::vector<std::string> unchanged;
+    for (std::size_t i = PAYMENTCOLUMNS; i < values.size(); ++i) {
+        std::string test = registers::holds(COLUMNS[i], values[i]);
+        if (i == DECISIONDATECOLUMN && item.decisionDate.empty())
+            test = "(" + test + " OR " + registers::holds(COLUMNS[i], "") + ")";
+        unchanged.push_back(std::move(test));
+    }
     std::string names, quotedValues, assignments;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string separator = i == 0 ? "" : ", ";
         names += separator + COLUMNS[i];
         quotedValues += separator + shell::quoted(values[i]);
-        assignments += separator + COLUMNS[i] + " = " + shell::quoted(values[i]);
+        assignments += separator + COLUMNS[i] + " = " +
+                       (i < PAYMENTCOLUMNS ? registers::keptWhen(COLUMNS[i], unchanged) : shell::quoted(values[i]));
     }
     if (id.empty()) return "INSERT INTO Transakcii (" + names + ") VALUES (" + quotedValues + ");";
     return "UPDATE Transakcii SET " + assignments + " WHERE ID = " + shell::quoted(id) + ";";

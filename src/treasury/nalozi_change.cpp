@@ -176,8 +176,9 @@ OrderEntry entered(const OrderWindow& orders, const OrderEdit& state) {
             .recipientWithoutAccount = state.LGRESKANEMAZIROPRIMAC};
 }
 
-// Every save leaves the order unsubmitted; the window closes and the list
-// reloads also after a failed statement, whose message has been shown.
+// A save that changes the order leaves it unsubmitted, one that stores its
+// values again keeps it submitted; the window closes and the list reloads
+// also after a failed statement, whose message has been shown.
 void NALOZISAVE(const std::shared_ptr<OrderWindow>& orders, const OrderEdit& state) {
     if (!shell::datesReady(EDIT, {{"txtNaloziDatumNaDospeanost", vocab::CTOOLTIPDATUMNADOSPEANOST}})) return;
     // A half-typed amount ("1.500.5") is named as such, never read as 0; a

@@ -65,13 +65,15 @@ std::string storedRecipientName(std::string_view first, std::string_view surname
 // The 24 columns after ID, in table order.
 extern const std::vector<std::string> ORDERCOLUMNS;
 
-// The stored values of the order, by its form set: always unsubmitted.
+// The stored values of the order, by its form set, its submission date empty.
 std::vector<std::string> orderColumns(const OrderEntry& entry);
 
 // The first check the order fails, with the control it is about; nothing when it passes.
 std::optional<shell::Refusal> orderRefusal(const OrderEntry& entry);
 
-// The insert of a new order (empty ID) or the update of the order with that ID.
+// The insert of a new order (empty ID), unsubmitted, or the update of the
+// order with that ID, which leaves it unsubmitted when it changes any stored
+// value and keeps its submission date when it stores the values it holds.
 std::string orderStatement(const std::vector<std::string>& values, const std::string& id);
 
 }  // namespace treasury

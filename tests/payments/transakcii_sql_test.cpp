@@ -1,6 +1,8 @@
 // The payment items' statements on a database in memory.
 #include "payments/transakcii_sql.h"
 
+#include <functional>
+
 #include "payments/item_row.h"
 #include "shell/sql1.h"
 #include "support/items_fixture.h"
@@ -39,8 +41,16 @@ TEST(ItemStatements, InsertAndUpdateAsWritten) {
     ItemValues dated = sample();
     dated.decisionDate = "20240131";
     dated.decisionNumber = "";
+    const std::string same =
+        "IznosAvans IS '        0' AND IznosBruto IS '    10000' AND IznosOdbitoci IS '     3500' AND IznosDanok IS "
+        "'      650' AND IznosNeto IS '     9350' AND IznosDDV IS '        0' AND BrojResenieDo IS '' AND "
+        "DatumResenieDo IS '20240131' AND Komentar IS 'ред 1\r\nред 2' AND IsplakjaciZiroSmetkiID IS '1' AND "
+        "PrimaciZiroSmetkiID IS '1' AND TipoviPrihodiID IS '1' AND PotprihodiID IS '1' AND TipoviKalkulaciiID IS '1' "
+        "AND TipoviPlacanjaID IS '1'";
     EXPECT_EQ(itemSave(dated, "17"),
-              "UPDATE Transakcii SET DatumNaPlacanje = '', DatumPeriodOd = '', DatumPeriodDo = '', IznosAvans = "
+              "UPDATE Transakcii SET DatumNaPlacanje = CASE WHEN " + same + " THEN DatumNaPlacanje ELSE '' END, "
+              "DatumPeriodOd = CASE WHEN " + same + " THEN DatumPeriodOd ELSE '' END, DatumPeriodDo = CASE WHEN " +
+                  same + " THEN DatumPeriodDo ELSE '' END, IznosAvans = "
               "'        0', IznosBruto = '    10000', IznosOdbitoci = '     3500', IznosDanok = '      650', IznosNeto = "
               "'     9350', IznosDDV = '        0', BrojResenieDo = '', DatumResenieDo = '20240131', Komentar = "
               "'ред 1\r\nред 2', IsplakjaciZiroSmetkiID = '1', PrimaciZiroSmetkiID = '1', TipoviPrihodiID = '1', "
@@ -86,15 +96,40 @@ TEST_F(Items, SavedItemIsStoredWithIntegerAmountsAndListedAsShown) {
     EXPECT_EQ(value(item::RECIPIENTID), "1");
 }
 
-TEST_F(Items, SavingAPaidItemMakesItUnpaidWithAnEmptyPeriod) {
+// A paid item saved again stays paid, its period kept, when the save stores
+// what it holds (amounts written right-aligned, stored as numbers); any value
+// changed makes it unpaid with an empty period. No decision date, saved as
+// eight blanks, is no change to the empty text of a transferred item.
+TEST_F(Items, SavingAPaidItemKeepsItPaidOnlyWhenNothingChanges) {
+    const struct {
+        const char* what;
+        const char* storedDecisionDate;  // what the item holds before the save
+        std::function<void(ItemValues&)> change;
+        std::vector<std::string> dates;
+    } cases[] = {
+        {"nothing", "        ", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'"}},
+        {"gross", "        ", [](ItemValues& v) { v.gross = 10001; }, {"''", "''", "''"}},
+        {"note", "        ", [](ItemValues& v) { v.note = "ред 1\nред 2"; }, {"''", "''", "''"}},
+        {"payment type", "        ", [](ItemValues& v) { v.paymentTypeId = "2"; }, {"''", "''", "''"}},
+        {"no decision date", "", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'"}},
+        {"decision date", "", [](ItemValues& v) { v.decisionDate = "20240131"; }, {"''", "''", "''"}},
+    };
+    run("INSERT INTO TipoviPlacanja VALUES (2, '2', 'Готово', 1);");
     run(itemSave(sample(), ""));
-    run("UPDATE Transakcii SET DatumNaPlacanje = '20240305', DatumPeriodOd = '20240201', DatumPeriodDo = '20240229'");
-    EXPECT_EQ(shownItemRows(shell::SQL(db, itemListQuery("1"))).at(0, item::PAID - 1), "05.03.2024");
-    run(itemSave(sample(), "1"));
-    EXPECT_EQ(shell::SQL(db, "SELECT quote(DatumNaPlacanje), quote(DatumPeriodOd), quote(DatumPeriodDo) FROM "
-                             "Transakcii")
-                  .row(0),
-              (std::vector<std::string>{"''", "''", "''"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("UPDATE Transakcii SET DatumNaPlacanje = '20240305', DatumPeriodOd = '20240201', DatumPeriodDo = "
+            "'20240229', DatumResenieDo = '" + std::string(c.storedDecisionDate) + "'");
+        EXPECT_EQ(shownItemRows(shell::SQL(db, itemListQuery("1"))).at(0, item::PAID - 1), "05.03.2024");
+        ItemValues saved = sample();
+        c.change(saved);
+        run(itemSave(saved, "1"));
+        EXPECT_EQ(shell::SQL(db, "SELECT quote(DatumNaPlacanje), quote(DatumPeriodOd), quote(DatumPeriodDo) FROM "
+                                 "Transakcii")
+                      .row(0),
+                  c.dates);
+        run(itemSave(sample(), "1"));  // back to the item's own values
+    }
 }
 
 TEST_F(Items, ListHoldsThePayersItemsWhoseSubRevenueExists) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "orders_db_fixture.h"
 #include "shell/vocabulary.h"
 #include "treasury/amounts.h"
 
@@ -187,9 +188,47 @@ TEST(OrderSave, InsertAndUpdate) {
               std::string::npos);
     EXPECT_TRUE(insert.ends_with("', '3', '11', '12', '13', '14', '0');")) << insert;
     const std::string update = treasury::orderStatement(values, "42");
-    EXPECT_TRUE(update.starts_with("update Nalozi set DatumNaPodnesuvanje = '',  DatumNaDospeanost = '20261210', "))
+    EXPECT_TRUE(update.starts_with("update Nalozi set DatumNaPodnesuvanje = CASE WHEN DatumNaDospeanost IS "
+                                   "'20261210' AND SmetkaZadolzuva IS 'DEBITED' AND "))
+        << update;
+    EXPECT_NE(update.find(" AND KontaPrimaciID IS '0' THEN DatumNaPodnesuvanje ELSE '' END,  DatumNaDospeanost = "
+                          "'20261210', "),
+              std::string::npos)
         << update;
     EXPECT_TRUE(update.ends_with("',  KontaPrimaciID = '0' WHERE ID = '42';")) << update;
+}
+
+// Order 5 of the fixture, submitted on 01.12.2026, saved again: stored as it
+// is (its amount 100 written as "100.00") it stays submitted; any stored value
+// changed, by a cent or a blank, makes it unsubmitted.
+class OrderResave : public orders_fixture::OrdersDb {};
+
+TEST_F(OrderResave, KeepsTheSubmissionOnlyWhenNothingChanges) {
+    const std::vector<std::string> stored = {
+        "",   "20261201", "100000000063095", "788014101263814", "423110", "11", "Поднесен", "000000",
+        treasury::amountText(10000, 19), "300000000211222", "Книжарница", "", "", "", "", "60", "2", "",
+        "1",  "11", "5", "3", "0", "0"};
+    const struct {
+        std::size_t column;  // 0: none changed
+        const char* value;
+        const char* submitted;
+    } cases[] = {
+        {0, "", "20261201"},
+        {8, "             100.01", ""},
+        {10, "Книжарница ", ""},
+        {21, "4", ""},
+        {14, "Ф-1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(treasury::ORDERCOLUMNS[c.column]);
+        ASSERT_TRUE(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = '20261201' WHERE ID = 5"));
+        std::vector<std::string> values = stored;
+        if (c.column) values[c.column] = c.value;
+        ASSERT_TRUE(shell::MISCSQL1(db, treasury::orderStatement(values, "5")));
+        EXPECT_EQ(rows("SELECT DatumNaPodnesuvanje FROM Nalozi WHERE ID = 5").at(0, 0), c.submitted);
+        EXPECT_EQ(rows("SELECT quote(Iznos), NazivPrimac FROM Nalozi WHERE ID = 5").row(0),
+                  (std::vector<std::string>{c.column == 8 ? "100.01" : "100", values[10]}));
+    }
 }
 
 }  // namespace
