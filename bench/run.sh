@@ -12,6 +12,7 @@ if [ -x "$build/bench/kasavel-items-bench" ]; then
 fi
 if [ -x "$build/bench/kasavel-transfer-bench" ]; then "$build/bench/kasavel-transfer-bench"; fi
 if [ -x "$build/bench/kasavel-gridreport-bench" ]; then "$build/bench/kasavel-gridreport-bench"; fi
+if [ -x "$build/bench/kasavel-cell-bench" ]; then "$build/bench/kasavel-cell-bench"; fi
 if [ -x "$build/bench/kasavel-orders-bench" ]; then "$build/bench/kasavel-orders-bench"; fi
 if [ -x "$build/bench/kasavel-payments-bench" ]; then "$build/bench/kasavel-payments-bench"; fi
 if [ -x "$build/bench/kasavel-trezor-bench" ]; then "$build/bench/kasavel-trezor-bench"; fi

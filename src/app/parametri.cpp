@@ -1,11 +1,14 @@
 // The treasury parameters: loaded at start-up, edited in frmParametriTrezor.
 #include "app/parametri.h"
 #include "app/parametri_sql.h"
+
+#include <cmath>
+
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/column_width.h"
 #include "shell/dialog_buttons.h"
-#include "shell/number_boxes.h"
+#include "shell/stored_percent.h"
 #include "shell/sql1.h"
 #include "shell/tax_account_fields.h"
 #include "shell/vocabulary.h"
@@ -15,7 +18,7 @@ namespace shell {
 namespace {
 
 const std::string WINDOW = "frmParametriTrezor";
-const std::string PERCENT_MASK = "99";
+const std::string PERCENT_MASK(PERCENT_DIGITS, '9');
 
 struct Field {
     std::string name;  // the text box is "txtParametri" + name, its label "lblParametri" + name
@@ -34,29 +37,37 @@ void addTextField(const Field& f, const std::string& value) {
         .tooltip(f.tooltip);
 }
 
-void addPercentField(const Field& f, double value) {
+void addPercentField(const Field& f, const std::optional<int>& value) {
     ui::addLabel(WINDOW, "lblParametri" + f.name).at(30, f.row, 190, f.labelHeight).text(f.label);
     ui::addNumberBox(WINDOW, "txtParametri" + f.name, PERCENT_MASK)
         .minusSign(false)  // a percentage of tax is never below zero
         .at(230, f.row, 50, 20)
-        .number(value)
         .tooltip(f.tooltip);
+    showStoredPercent(WINDOW, "txtParametri" + f.name, value);
+}
+
+// A percent box ready to be saved; `shown` is the percent the window opened with.
+bool percentReady(const std::string& name, const std::string& label, const std::optional<int>& shown) {
+    return storedPercentReady(WINDOW, "txtParametri" + name, label, "Parametri." + name, !shown);
 }
 
 std::string typed(const std::string& name) { return ui::Ctl(WINDOW, "txtParametri" + name).text(); }
-double typedNumber(const std::string& name) { return ui::Ctl(WINDOW, "txtParametri" + name).number(); }
+int typedPercent(const std::string& name) {
+    return static_cast<int>(std::lround(ui::Ctl(WINDOW, "txtParametri" + name).number()));
+}
 
 // The application state takes the typed values only once they are stored, so
 // that a failed save leaves the run on the values the table holds.
 void PARAMETRITREZORSAVE() {
-    if (!numberBoxReady(WINDOW, "txtParametriProcentZaPD", vocab::CVALUELBLPROCENTZAPD) ||
-        !numberBoxReady(WINDOW, "txtParametriProcentZaDDV", vocab::CVALUELBLPROCENTZADDV))
+    const TreasuryParameters opened = parametersOf(app());
+    if (!percentReady("ProcentZaPD", vocab::CVALUELBLPROCENTZAPD, opened.procentZaPD) ||
+        !percentReady("ProcentZaDDV", vocab::CVALUELBLPROCENTZADDV, opened.procentZaDDV))
         return;
     const TreasuryParameters p{typed("TrezorskaSmetkaNaRM"),   typed("TrezorskaSmetkaNaFZOM"),
                                typed("PodsmetkaGotovinaNaRM"), typed("PodsmetkaGotovinaNaFZOM"),
                                typed("KontoGotovinaNaRM"),     typed("KontoGotovinaNaFZOM"),
-                               typedNumber("ProcentZaPD"),     typed("UplatnaSmetkaZaPD1"),
-                               typed("UplatnaSmetkaZaPD2"),    typedNumber("ProcentZaDDV")};
+                               typedPercent("ProcentZaPD"),     typed("UplatnaSmetkaZaPD1"),
+                               typed("UplatnaSmetkaZaPD2"),    typedPercent("ProcentZaDDV")};
     if (!storeParameters(app().DB, p)) return;
     setParameters(app(), p);
     ui::Win(WINDOW).release();

@@ -3,12 +3,11 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
 #include "shell/app_state.h"
 #include "shell/database_file.h"
 #include "shell/sql1.h"
+#include "shell/stored_percent.h"
 
 namespace shell {
 
@@ -19,12 +18,16 @@ constexpr std::array<const char*, 10> COLUMNS = {
     "KontoGotovinaNaRM",   "KontoGotovinaNaFZOM",   "ProcentZaPD",           "UplatnaSmetkaZaPD1",
     "UplatnaSmetkaZaPD2",  "ProcentZaDDV"};
 
-// The ten values as they are written, in column order, each between quotes.
-std::array<std::string, 10> literals(const TreasuryParameters& p) {
+// The values as they are written, in column order, each between quotes; none
+// for a percent that could not be read.
+std::array<std::optional<std::string>, 10> literals(const TreasuryParameters& p) {
+    const auto percent = [](const std::optional<int>& v) {
+        return v ? std::optional(quoted(C2SQL(*v))) : std::nullopt;
+    };
     return {quoted(p.trezorskaSmetkaNaRM),   quoted(p.trezorskaSmetkaNaFZOM), quoted(p.podsmetkaGotovinaNaRM),
             quoted(p.podsmetkaGotovinaNaFZOM), quoted(p.kontoGotovinaNaRM),   quoted(p.kontoGotovinaNaFZOM),
-            quoted(C2SQL(p.procentZaPD)),    quoted(p.uplatnaSmetkaZaPD1),    quoted(p.uplatnaSmetkaZaPD2),
-            quoted(C2SQL(p.procentZaDDV))};
+            percent(p.procentZaPD),           quoted(p.uplatnaSmetkaZaPD1),    quoted(p.uplatnaSmetkaZaPD2),
+            percent(p.procentZaDDV)};
 }
 
 }  // namespace
@@ -48,28 +51,19 @@ const std::string PARAMETRISELECT =
     "KontoGotovinaNaRM, KontoGotovinaNaFZOM, ProcentZaPD, UplatnaSmetkaZaPD1, UplatnaSmetkaZaPD2, ProcentZaDDV "
     "from Parametri";
 
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && text[i] == '+') ++i;
-    double value = 0;
-    const auto r = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::fixed);
-    // "nan" and "inf" read as numbers there, but no percent is one.
-    return r.ec == std::errc() && std::isfinite(value) ? value : 0;
-}
-
 TreasuryParameters parametersOfRow(const ui::TextTable& rows, std::size_t row) {
     const auto text = [&](std::size_t c) { return rows.at(row, c); };
-    return {text(0), text(1), text(2), text(3), text(4), text(5), leadingNumber(text(6)),
-            text(7), text(8), leadingNumber(text(9))};
+    return {text(0), text(1), text(2), text(3), text(4), text(5), storedPercent(text(6), PERCENT_DIGITS),
+            text(7), text(8), storedPercent(text(9), PERCENT_DIGITS)};
 }
 
 std::string parametriInsert(const TreasuryParameters& p) {
     const auto values = literals(p);
     std::string columns, list;
     for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
-        columns += (i ? ", " : "") + std::string(COLUMNS[i]);
-        list += (i ? ", " : "") + values[i];
+        if (!values[i]) continue;
+        columns += (columns.empty() ? "" : ", ") + std::string(COLUMNS[i]);
+        list += (list.empty() ? "" : ", ") + *values[i];
     }
     return "insert into Parametri (" + columns + ") values (" + list + ");";
 }
@@ -78,7 +72,7 @@ std::string parametriUpdate(const TreasuryParameters& p) {
     const auto values = literals(p);
     std::string sets;
     for (std::size_t i = 0; i < COLUMNS.size(); ++i)
-        sets += (i ? ", " : "") + std::string(COLUMNS[i]) + " = " + values[i];
+        if (values[i]) sets += (sets.empty() ? "" : ", ") + std::string(COLUMNS[i]) + " = " + *values[i];
     return "update Parametri set " + sets + ";";
 }
 

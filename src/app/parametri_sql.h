@@ -1,6 +1,7 @@
 #pragma once
 // The treasury parameters: the one row of table Parametri, its defaults and
 // the statements that read and write it.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,10 @@ struct TreasuryParameters {
     std::string podsmetkaGotovinaNaFZOM = "660000000079812";
     std::string kontoGotovinaNaRM = "000000";
     std::string kontoGotovinaNaFZOM = "000000";
-    double procentZaPD = 10;
+    std::optional<int> procentZaPD = 10;  // none when the stored value cannot be read
     std::string uplatnaSmetkaZaPD1 = "840";
     std::string uplatnaSmetkaZaPD2 = "01242";
-    double procentZaDDV = 18;
+    std::optional<int> procentZaDDV = 18;
 };
 
 extern const std::string PARAMETRICREATE;
@@ -31,12 +32,16 @@ extern const std::string PARAMETRICREATE;
 extern const std::string PARAMETRICREATEWINDOW;
 extern const std::string PARAMETRISELECT;
 
+// The digits the percent boxes hold.
+inline constexpr int PERCENT_DIGITS = 2;
+
 // The parameters of a row of PARAMETRISELECT: texts as stored, the percents as
-// the leading number of their text (0 when there is none).
+// storedPercent reads them.
 TreasuryParameters parametersOfRow(const ui::TextTable& rows, std::size_t row);
-// Every value between quotes, quotes doubled, texts exactly as held.
+// Every value between quotes, quotes doubled, texts exactly as held; a
+// percent that could not be read is left out, so that it stays as stored.
 std::string parametriInsert(const TreasuryParameters& p);
-// Sets all ten columns of every row.
+// Sets the ten columns of every row (a percent that could not be read left out).
 std::string parametriUpdate(const TreasuryParameters& p);
 
 // Creates the table when missing and reads its first row. A table that is
@@ -49,8 +54,5 @@ TreasuryParameters loadParameters(sqlite3* db);
 
 TreasuryParameters parametersOf(const AppState& app);
 void setParameters(AppState& app, const TreasuryParameters& p);
-
-// The number a text begins with, after leading blanks; 0 when none.
-double leadingNumber(std::string_view text);
 
 }  // namespace shell

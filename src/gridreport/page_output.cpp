@@ -11,15 +11,9 @@ namespace gridreport {
 
 namespace {
 
-// The longest leading part of the text that fits in the width.
-std::string_view longestFitting(std::string_view text, double width, double size, const Measure& measure) {
-    const auto chars = utf8::chars(text);
-    std::size_t bytes = text.size();
-    for (std::size_t n = chars.size(); n > 0; --n) {
-        if (measure(text.substr(0, bytes), size) <= width) return text.substr(0, bytes);
-        bytes -= chars[n - 1].size();
-    }
-    return {};
+// The byte length of the character starting at `at`, cut at the text's end.
+std::size_t charAt(std::string_view text, std::size_t at) {
+    return std::min(utf8::charLength(static_cast<unsigned char>(text[at])), text.size() - at);
 }
 
 // The fitting part, cut after its last blank when it has one.
@@ -29,10 +23,12 @@ std::string_view wrapped(std::string_view text, double width, double size, const
     return part;
 }
 
-std::string_view fromChar(std::string_view text, std::size_t characters) {
-    std::size_t at = 0;
-    for (std::size_t n = 0; n < characters && at < text.size(); ++n) at += utf8::charLength(static_cast<unsigned char>(text[at]));
-    return text.substr(std::min(at, text.size()));
+// Whether the text without its leading and trailing blanks fits, measured no
+// further than the part that fits: a long rest is not measured whole.
+bool trimmedFits(std::string_view text, double width, double size, const Measure& measure) {
+    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t end = start + longestFitting(text.substr(start), width, size, measure).size();
+    return text.find_first_not_of(' ', end) == std::string_view::npos;
 }
 
 // One report run: the geometry and the page being filled.
@@ -222,23 +218,49 @@ private:
 
 double lineHeight(double size) { return std::floor(size / 72 * 25.4) + 1; }
 
+std::string_view longestFitting(std::string_view text, double width, double size, const Measure& measure) {
+    // ends[n - 1]: the byte length of the first n characters, as far as walked.
+    std::vector<std::size_t> ends;
+    const auto prefix = [&](std::size_t n) { return text.substr(0, n ? ends[n - 1] : 0); };
+    const auto fits = [&](std::size_t n) { return measure(prefix(n), size) <= width; };
+    // Double the characters until a prefix does not fit or the text is walked whole.
+    std::size_t fitting = 0, tooMany = 0;
+    for (std::size_t probe = 1; tooMany == 0; probe *= 2) {
+        for (std::size_t at = ends.empty() ? 0 : ends.back(); ends.size() < probe && at < text.size();)
+            ends.push_back(at += charAt(text, at));
+        const std::size_t n = std::min(probe, ends.size());
+        if (n == 0) return {};
+        if (!fits(n))
+            tooMany = n;
+        else if (n == ends.size() && ends.back() == text.size())
+            return text;
+        else
+            fitting = n;
+    }
+    // Halve the characters between the longest that fits and the shortest that does not.
+    while (tooMany - fitting > 1) {
+        const std::size_t middle = fitting + (tooMany - fitting) / 2;
+        (fits(middle) ? fitting : tooMany) = middle;
+    }
+    return prefix(fitting);
+}
+
 CellCut firstLine(std::string_view text, double width, bool wordWrap, double size, const Measure& measure) {
     const std::string_view t = utf8::trimBlanks(text);
     if (measure(t, size) <= width) return {std::string(t), 0};
     if (!wordWrap) return {std::string(longestFitting(text, width, size, measure)), 0};
     const std::string_view part = wrapped(text, width, size, measure);
-    return {std::string(part), utf8::length(part)};
+    return {std::string(part), part.size()};
 }
 
 CellCut continuationLine(std::string_view text, std::size_t offset, double width, double size,
                          const Measure& measure) {
-    const std::string_view rest = fromChar(text, offset);
-    const std::string_view t = utf8::trimBlanks(rest);
-    if (measure(t, size) <= width) return {std::string(t), 0};
+    const std::string_view rest = text.substr(std::min(offset, text.size()));
+    if (trimmedFits(rest, width, size, measure)) return {std::string(utf8::trimBlanks(rest)), 0};
     const std::string_view part = wrapped(rest, width, size, measure);
     // A rest whose first character is wider than the column ends the cell.
     if (part.empty()) return {"", 0};
-    return {std::string(part), offset + utf8::length(part)};
+    return {std::string(part), offset + part.size()};
 }
 
 std::string cutCaption(std::string_view caption, double width, double size, const Measure& measure) {

@@ -18,9 +18,15 @@ enum class Target { Pdf, Printer };
 // The line height of a font size in mm: INT(s / 72 * 25.4) + 1.
 double lineHeight(double size);
 
+// The longest leading part of the text, in whole characters, that fits in the
+// width. A text is never narrower than a leading part of it (PRINTLEN adds
+// characters' widths), so the part is found by doubling and then halving the
+// characters: it costs about as much as measuring the part, however long the text.
+std::string_view longestFitting(std::string_view text, double width, double size, const Measure& measure);
+
 // The cells of one line of the table, one per included column, cut or wrapped
-// to their widths (the lengthy-line setting); `offset` counts the characters
-// of each cell already placed, 0 when nothing is left.
+// to their widths (the lengthy-line setting); `offset` counts the bytes of
+// each cell already placed, 0 when nothing is left.
 struct CellCut {
     std::string text;
     std::size_t offset = 0;

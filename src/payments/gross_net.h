@@ -12,9 +12,10 @@ namespace payments {
 
 // What the chosen sub-revenue, revenue type and recipient say about the tax.
 struct TaxRates {
-    // Share of the gross that is not taxed: 0 to 100 in the register, any
-    // whole number in a table filled by other means. Every int gives results
-    // without overflow; those beyond a box are refused (firstTooWide).
+    // Share of the gross that is not taxed: 0 to 100 in the register, up to
+    // 999 in a table filled by other means (a stored value that cannot be read
+    // is refused before any calculation). Every int gives results without
+    // overflow; those beyond a box are refused (firstTooWide).
     std::int32_t deductionPercent = 0;
     bool taxWithheld = false;           // the sub-revenue's personal-tax flag is 1
     bool progressive = false;           // the revenue type's progressive flag is 1

@@ -13,12 +13,14 @@
 #include "platform/ui/ui.h"
 #include "registers/edit_window.h"
 #include "registers/recipient_account_combo.h"
+#include "registers/revenue_sql.h"
 #include "registers/register_cells.h"
 #include "shell/app_state.h"
 #include "shell/date_boxes.h"
 #include "shell/dates.h"
 #include "shell/number_boxes.h"
 #include "shell/refusal.h"
+#include "shell/stored_percent.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
@@ -80,14 +82,39 @@ int numberAt(const ui::TextTable& rows, int position, std::size_t column) {
     return registers::numberIn(rows.cell(static_cast<std::size_t>(position) - 1, column));
 }
 
+// The chosen sub-revenue's row, or none.
+std::optional<std::size_t> chosenSubRevenue(const ItemEdit& state) {
+    const int position = ui::Ctl(EDIT, "cbTransakciiPotprihodi").value();
+    if (position < 1 || static_cast<std::size_t>(position) > state.revenue.subRevenues.rows()) return std::nullopt;
+    return static_cast<std::size_t>(position) - 1;
+}
+
+std::optional<int> deductionPercent(const ItemEdit& state, std::size_t subRevenue) {
+    return shell::storedPercent(state.revenue.subRevenues.cell(subRevenue, 3), registers::subRevenuePercentDigits);
+}
+
+// The refusal of a chosen sub-revenue whose stored deduction percentage cannot
+// be read: nothing is calculated from it, and no item is stored with it.
+std::optional<shell::Refusal> unreadablePercent(const ItemEdit& state) {
+    const auto subRevenue = chosenSubRevenue(state);
+    if (!subRevenue || deductionPercent(state, *subRevenue)) return std::nullopt;
+    return shell::Refusal{shell::unreadablePercent(vocab::CVALUELBLPROCENTODBITOCI, "Potprihodi.ProcentOdbitoci") +
+                              ". " + vocab::CVALUELBLPOTPRIHODI + " " +
+                              subRevenueItems(state.revenue.subRevenues, false)[*subRevenue],
+                          "cbTransakciiPotprihodi"};
+}
+
 // What the chosen sub-revenue, revenue type and recipient give the calculation;
-// nothing when no sub-revenue is chosen.
+// nothing when no sub-revenue is chosen or its percentage cannot be read.
 std::optional<TaxRates> chosenRates(const ItemEdit& state) {
-    const int subRevenue = ui::Ctl(EDIT, "cbTransakciiPotprihodi").value();
-    if (subRevenue < 1 || static_cast<std::size_t>(subRevenue) > state.revenue.subRevenues.rows()) return std::nullopt;
+    const auto subRevenue = chosenSubRevenue(state);
+    if (!subRevenue) return std::nullopt;
+    const auto percent = deductionPercent(state, *subRevenue);
+    if (!percent) return std::nullopt;
+    const int position = static_cast<int>(*subRevenue) + 1;
     return TaxRates{
-        .deductionPercent = numberAt(state.revenue.subRevenues, subRevenue, 3),
-        .taxWithheld = numberAt(state.revenue.subRevenues, subRevenue, 4) == 1,
+        .deductionPercent = *percent,
+        .taxWithheld = numberAt(state.revenue.subRevenues, position, 4) == 1,
         .progressive = numberAt(state.revenue.revenueTypes, ui::Ctl(EDIT, "cbTransakciiTipoviPrihodi").value(), 3) == 1,
         .vatLiable = numberAt(state.recipients.rows, ui::Ctl(EDIT, "cbTransakciiPrimaci").value(), 2) == 1};
 }
@@ -112,8 +139,13 @@ bool putAmounts(const BoxValues& values, const std::string& from) {
 // One calculation, from the gross or from the net. A box that holds no valid
 // amount, or no chosen sub-revenue, gives none (the save names them). What it
 // leaves in the gross and net boxes, fitting or emptied, stands as the last
-// calculation. False when it refused a result too wide for its box.
+// calculation. False when it refused a result too wide for its box, or a
+// sub-revenue whose percentage cannot be read (the boxes stay as they are).
 bool calculate(ItemEdit& state, DueCalculation direction) {
+    if (const auto refused = unreadablePercent(state)) {
+        shell::refuse(EDIT, *refused);
+        return false;
+    }
     const bool fromGross = direction == DueCalculation::GrossToNet;
     const std::string from = fromGross ? "IznosBruto" : "IznosNeto";
     const auto rates = chosenRates(state);
@@ -169,6 +201,7 @@ std::optional<shell::Refusal> refusal(const ItemEdit& state, const ItemValues& i
     using namespace vocab;
     if (state.LGRESKANEMAZIROPRIMAC) return shell::Refusal{CPORNEMAZIROSMETKAPRIMAC, "cbTransakciiPrimaci"};
     if (item.subRevenueId.empty()) return shell::Refusal{CPORPRAZNAPOTPRIHODI, "cbTransakciiPotprihodi"};
+    if (auto refused = unreadablePercent(state)) return refused;
     if (item.gross == 0) return shell::Refusal{CPORPRAZENIZNOSBRUTO, "txtTransakciiIznosBruto"};
     if (item.net == 0) return shell::Refusal{CPORPRAZENIZNOSNETO, "txtTransakciiIznosNeto"};
     return std::nullopt;

@@ -14,7 +14,7 @@
 #include "registers/revenue_sql.h"
 #include "shell/column_width.h"
 #include "shell/layouts.h"
-#include "shell/number_boxes.h"
+#include "shell/stored_percent.h"
 #include "shell/refusal.h"
 #include "shell/udfs.h"
 #include "shell/tax_account_fields.h"
@@ -38,8 +38,12 @@ std::string textOf(const std::string& control) { return ui::Ctl(EDIT, control).t
 
 // The values belong to this save alone: the treasury parameters' own
 // personal-tax account parts stay as they are.
-void POTPRIHODISAVE(const std::shared_ptr<ListState>& list, const EditState& edit, const Lookups& lookups) {
-    if (!shell::numberBoxReady(EDIT, "txtPotprihodiProcentOdbitoci", vocab::CVALUELBLPROCENTODBITOCI)) return;
+// `percentUnreadable`: the stored percentage the window opened on cannot be read.
+void POTPRIHODISAVE(const std::shared_ptr<ListState>& list, const EditState& edit, const Lookups& lookups,
+                    bool percentUnreadable) {
+    if (!shell::storedPercentReady(EDIT, "txtPotprihodiProcentOdbitoci", vocab::CVALUELBLPROCENTODBITOCI,
+                                   "Potprihodi.ProcentOdbitoci", percentUnreadable))
+        return;
     const SubRevenue sub{
         .sifra = textOf("txtPotprihodiSifra"),
         .opis = textOf("txtPotprihodiOpis"),
@@ -59,7 +63,8 @@ void POTPRIHODISAVE(const std::shared_ptr<ListState>& list, const EditState& edi
                   [list] { listkit::reload(list); });
 }
 
-void addControls(const std::string& w, const SubRevenue& sub, const Lookups& lookups) {
+void addControls(const std::string& w, const SubRevenue& sub, const std::optional<int>& percent,
+                 const Lookups& lookups) {
     using namespace vocab;
     ui::addLabel(w, "lblPotprihodiSifra").at(100, 20, 180, 20).text(CVALUELBLSIFRA);
     const std::string table = subRevenueCreate();
@@ -80,11 +85,11 @@ void addControls(const std::string& w, const SubRevenue& sub, const Lookups& loo
         .items(lookups.tipoviPrihodi.items, lookups.tipoviPrihodi.initial)
         .tooltip(CTOOLTIPTIPOVIPRIHODI);
     ui::addLabel(w, "lblPotprihodiProcentOdbitoci").at(100, 140, 190, 20).text(CVALUELBLPROCENTODBITOCI);
-    ui::addNumberBox(w, "txtPotprihodiProcentOdbitoci", "999")
+    ui::addNumberBox(w, "txtPotprihodiProcentOdbitoci", std::string(subRevenuePercentDigits, '9'))
         .minusSign(false)  // a share of the gross, from 0 to 100
         .at(280, 140, 50, 20)
-        .number(sub.procentOdbitoci)
         .tooltip(CTOOLTIPPROCENTODBITOCI);
+    shell::showStoredPercent(w, "txtPotprihodiProcentOdbitoci", percent);
     ui::addCheckBox(w, "cbPotprihodiSePlakjaPD")
         .at(280, 170, 250, 20)
         .text(CCAPTIONSEPLAKJAPD)
@@ -112,6 +117,7 @@ void PotprihodiChange(const std::shared_ptr<ListState>& list, bool isNew) {
     const auto edit = beginEdit(*list, isNew);
     if (!edit) return;
     SubRevenue sub;
+    std::optional<int> percent = sub.procentOdbitoci;
     if (!isNew) {
         const ui::Ctl grid = list->gridCtl();
         const auto cell = [&](int column) { return grid.cell(edit->LINENO, column); };
@@ -122,9 +128,9 @@ void PotprihodiChange(const std::shared_ptr<ListState>& list, bool isNew) {
                .programa = cell(11),
                .uplatna1 = cell(12),
                .uplatna2 = cell(13),
-               .procentOdbitoci = numberIn(cell(8)),
                .sePlakjaPD = shell::CHKCHTOBOOL(cell(9)),
                .status = numberIn(cell(10))};
+        percent = shell::storedPercent(cell(8), subRevenuePercentDigits);
     }
     auto konta = lookup(accountLookup, vocab::CPORPRAZNAKONTA, sub.kontaId, isNew);
     if (!konta) return;
@@ -135,8 +141,10 @@ void PotprihodiChange(const std::shared_ptr<ListState>& list, bool isNew) {
                     .width = 900,
                     .height = 460,
                     .isNew = isNew,
-                    .controls = [&](const std::string& w) { addControls(w, sub, lookups); },
-                    .save = [list, edit = *edit, lookups] { POTPRIHODISAVE(list, edit, lookups); }});
+                    .controls = [&](const std::string& w) { addControls(w, sub, percent, lookups); },
+                    .save = [list, edit = *edit, lookups, unreadable = !percent] {
+                        POTPRIHODISAVE(list, edit, lookups, unreadable);
+                    }});
 }
 
 void PotprihodiDelete(const std::shared_ptr<ListState>& list) {

@@ -9,6 +9,9 @@ struct RevenueType {
     int status = 1;
 };
 
+// The digits of the deduction percentage's box (mask "999").
+inline constexpr int subRevenuePercentDigits = 3;
+
 struct SubRevenue {
     std::string sifra, opis, tipoviPrihodiId, kontaId, programa, uplatna1, uplatna2;
     int procentOdbitoci = 0;  // 0 to 100

@@ -1,5 +1,6 @@
 #pragma once
 // The application state: one record for the whole run, read by every window.
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -21,10 +22,10 @@ struct AppState {
     std::string MPODSMETKAGOTOVINANAFZOM;
     std::string MKONTOGOTOVINANARM;
     std::string MKONTOGOTOVINANAFZOM;
-    double MPROCENTZAPD = 0;
+    std::optional<int> MPROCENTZAPD = 0;  // none when the stored value cannot be read
     std::string MUPLATNASMETKAZAPD1;
     std::string MUPLATNASMETKAZAPD2;
-    double MPROCENTZADDV = 0;
+    std::optional<int> MPROCENTZADDV = 0;
 };
 
 AppState& app();

@@ -123,14 +123,21 @@ TEST_F(Parametri, AFailedUpdateIsReported) {
     EXPECT_EQ(storedRow()[6], "10");
 }
 
-TEST(ParametriNumbers, LeadingNumberOfAText) {
-    struct Case {
-        std::string text;
-        double number;
-    } cases[] = {{"10", 10}, {" 18", 18}, {"15.5", 15.5}, {"12abc", 12}, {"", 0}, {"abc", 0}, {"-3", -3}, {"+4", 4},
-                 // Another program's "nan" or "infinity" is no percent any box can show.
-                 {"nan", 0}, {" NaN", 0}, {"inf", 0}, {"-infinity", 0}, {"+inf", 0}};
-    for (const Case& c : cases) EXPECT_EQ(leadingNumber(c.text), c.number) << '"' << c.text << '"';
+TEST_F(Parametri, APercentThatCannotBeReadIsLeftAsStored) {
+    ASSERT_TRUE(MISCSQL1(db, PARAMETRICREATE));
+    ASSERT_TRUE(MISCSQL1(db, "insert into Parametri (TrezorskaSmetkaNaRM, ProcentZaPD, ProcentZaDDV) values "
+                             "('1', 1e400, '12abc');"));
+    TreasuryParameters p = loadParameters(db);
+    EXPECT_EQ(p.procentZaPD, std::nullopt);
+    EXPECT_EQ(p.procentZaDDV, std::nullopt);
+    p.trezorskaSmetkaNaRM = "2";
+    p.procentZaDDV = 18;
+    ASSERT_TRUE(storeParameters(db, p));
+    const auto row = storedRow();
+    EXPECT_EQ(row[0], "2");
+    EXPECT_EQ(row[6], "Inf");
+    EXPECT_EQ(row[7], "real");
+    EXPECT_EQ(row[10], "18");
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+# Parametri with percents that cannot be read: 1e400 (stored as an infinity)
+# and 0.005, which the two-digit box would show as 0.
+sqlite3 Kasavel.db "CREATE TABLE Parametri ( ID	INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, TrezorskaSmetkaNaRM	CHAR(18), TrezorskaSmetkaNaFZOM	CHAR(18), PodsmetkaGotovinaNaRM	CHAR(18), PodsmetkaGotovinaNaFZOM	CHAR(18), KontoGotovinaNaRM	CHAR(6), KontoGotovinaNaFZOM	CHAR(6), ProcentZaPD	NUMERIC(2, 0), UplatnaSmetkaZaPD1	CHAR(18), UplatnaSmetkaZaPD2	CHAR(18), ProcentZaDDV	NUMERIC(2, 0));
+INSERT INTO Parametri (TrezorskaSmetkaNaRM, TrezorskaSmetkaNaFZOM, PodsmetkaGotovinaNaRM, PodsmetkaGotovinaNaFZOM, KontoGotovinaNaRM, KontoGotovinaNaFZOM, ProcentZaPD, UplatnaSmetkaZaPD1, UplatnaSmetkaZaPD2, ProcentZaDDV) VALUES ('111', '222', '333', '444', '555555', '666666', 1e400, '840', '01242', 0.005);"
