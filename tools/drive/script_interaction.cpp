@@ -135,6 +135,7 @@ std::optional<KeyPress> plainKeyOf(const std::string& k) {
     if (k == "Shift+Tab") return KeyPress{Qt::Key_Backtab, Qt::ShiftModifier};
     if (k == "Alt+Down") return KeyPress{Qt::Key_Down, Qt::AltModifier};
     if (k == "Enter") return KeyPress{Qt::Key_Return, Qt::NoModifier};
+    if (k == "Ctrl+Enter") return KeyPress{Qt::Key_Return, Qt::ControlModifier};
     if (k == "Escape") return KeyPress{Qt::Key_Escape, Qt::NoModifier};
     return std::nullopt;
 }
@@ -299,7 +300,7 @@ void ScriptInteraction::run(const Line& l) {
                     if (w.focus) pressKey(*w.focus, Qt::Key_Space, " ");
                     return;
                 }
-                if (l.value == "Tab" || l.value == "Shift+Tab" || l.value == "Alt+Down") {
+                if (l.value == "Tab" || l.value == "Shift+Tab" || l.value == "Alt+Down" || l.value == "Ctrl+Enter") {
                     if (!w.focus) return;
                     // The key goes where the focus is: Qt's focus is put there first, and the
                     // focus the key moves comes back to the window as a user's does.

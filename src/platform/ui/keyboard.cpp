@@ -37,6 +37,8 @@ protected:
         if (widget && widget->window()->windowType() == Qt::Popup) return false;
         Control* c = controlOf(widget);
         if (!c) return false;
+        // Ctrl+Enter is an edit box's line break.
+        if (c->kind() == Kind::Edit && (k->modifiers() & Qt::ControlModifier)) return false;
         const std::string window = c->window().name();
         if (!pressEnter(*c)) return false;
         if (enterMovesFocus())
