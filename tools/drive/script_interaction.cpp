@@ -300,7 +300,16 @@ void ScriptInteraction::run(const Line& l) {
                     if (w.focus) pressKey(*w.focus, Qt::Key_Space, " ");
                     return;
                 }
-                if (l.value == "Tab" || l.value == "Shift+Tab" || l.value == "Alt+Down" || l.value == "Ctrl+Enter") {
+                // Ctrl+Enter as the program's keyboard takes it: an edit box's line break, elsewhere Enter.
+                if (l.value == "Ctrl+Enter") {
+                    if (!w.focus) return;
+                    if (ud::ctrlEnterBreaksLine(*w.focus))
+                        pressKey(keyTarget(*w.focus), Qt::Key_Return, Qt::ControlModifier);
+                    else
+                        ud::pressEnter(*w.focus);
+                    return;
+                }
+                if (l.value == "Tab" || l.value == "Shift+Tab" || l.value == "Alt+Down") {
                     if (!w.focus) return;
                     // The key goes where the focus is: Qt's focus is put there first, and the
                     // focus the key moves comes back to the window as a user's does.

@@ -12,5 +12,8 @@ class Control;
 void installKeyboard();
 // The control a widget belongs to (a widget inside a control finds it too).
 Control* controlOf(QWidget* widget);
+// Ctrl+Enter writes the line break of an edit box; on every other control it
+// is Enter.
+bool ctrlEnterBreaksLine(const Control& c);
 
 }  // namespace ui::detail
