@@ -226,7 +226,7 @@ TEST_F(Keyboard, AnEditBoxTakesNoMoreThanItsLimitTyped) {
     QWidget* edit = widget("edtLimit");
     typeText(edit, "абвгдеж");
     EXPECT_EQ(box.text(), "абвгд");
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(box.text(), "абвгд");  // a line break is a character too
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     typeText(edit, "нов");
@@ -325,7 +325,7 @@ TEST_F(Keyboard, TypingIntoATextBoxRunsTheChangeHandler) {
     EXPECT_EQ(changes, 3);
 }
 
-TEST_F(Keyboard, EnterRunsTheControlsActionThenMovesOnExceptInGridsAndEditBoxes) {
+TEST_F(Keyboard, EnterRunsTheControlsActionThenMovesOnExceptInGrids) {
     std::vector<std::string> events;
     const auto log = [&](std::string e) { return [&events, e] { events.push_back(e); }; };
     ui::addTextBox("frmKeys", "txtA").onEnter(log("enter txtA")).onLostFocus(log("left txtA"));
@@ -350,8 +350,9 @@ TEST_F(Keyboard, EnterRunsTheControlsActionThenMovesOnExceptInGridsAndEditBoxes)
     EXPECT_EQ(press("txtA"), std::make_pair(true, std::string("grdB")));
     EXPECT_EQ(events, (std::vector<std::string>{"enter txtA", "left txtA"}));
     EXPECT_EQ(press("grdB"), std::make_pair(false, std::string("grdB")));
-    EXPECT_EQ(press("edtC"), std::make_pair(false, std::string("edtC")));
     EXPECT_TRUE(events.empty());
+    EXPECT_EQ(press("edtC"), std::make_pair(true, std::string("txtD")));  // an edit box is passed as every box
+    EXPECT_EQ(events, (std::vector<std::string>{"left edtC", "got txtD"}));
     EXPECT_EQ(press("btnE"), std::make_pair(true, std::string("txtF")));  // a button is pressed, then the focus moves on
     EXPECT_EQ(events, (std::vector<std::string>{"click btnE"}));
     EXPECT_EQ(press("btnG"), std::make_pair(true, std::string("txtD")));  // where the press put it, it stays
@@ -582,17 +583,60 @@ TEST_F(Travel, EnterOrTabIntoARadioGroupFocusesItsCheckedOptionAndArrowsChangeIt
     EXPECT_EQ(focusName(), "txtAfter");
 }
 
-TEST_F(Travel, TabLeavesAnEditBoxWhereEnterBreaksTheLine) {
+// Enter moves on from an edit box as from every box, keypad Enter and
+// Shift+Enter too, and leaves its text as it was; its line break is typed
+// with Ctrl+Enter.
+TEST_F(Travel, EnterLeavesAnEditBoxWhereCtrlEnterBreaksTheLine) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* held;
+        const char* focus;  // afterwards
+    } cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "ред\nдва", "txtNext"},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "ред\nдва", "txtNext"},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, "ред\nдва", "txtNext"},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "ред\nдва", "txtNext"},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "ред\n\nдва", "edtOpis"},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, "ред\n\nдва", "edtOpis"},
+    };
     auto edit = ui::addEditBox("frmTravel", "edtOpis").at(10, 10, 200, 50);
     ui::addTextBox("frmTravel", "txtNext").at(10, 70, 100, 20);
     show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit.text("ред\nдва");
+        focusOn("edtOpis");
+        QTest::keyClick(focused(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(focused(), Qt::Key_Up);
+        QTest::keyClick(focused(), c.key, c.modifiers);
+        EXPECT_EQ(edit.text(), c.held);
+        EXPECT_EQ(focusName(), c.focus);
+    }
+}
+
+// Passing over an edit box, or into it and out, gives back the text it was
+// given, line breaks as they came; an edit writes them as the box holds them.
+TEST_F(Travel, AnEditBoxPassedOverKeepsItsLineBreaksAsGiven) {
+    ui::addTextBox("frmTravel", "txtBefore").at(10, 10, 100, 20);
+    auto edit = ui::addEditBox("frmTravel", "edtOpis").at(10, 40, 200, 50);
+    ui::addTextBox("frmTravel", "txtAfter").at(10, 100, 100, 20);
+    show();
+    for (const char* given : {"ред\nдва", "ред\r\nдва\r\n", "ред\rдва", "\n\nХонорар"}) {
+        SCOPED_TRACE(given);
+        edit.text(given);
+        focusOn("txtBefore");
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(focusName(), "txtAfter");
+        EXPECT_EQ(edit.text(), given);
+    }
+    edit.text("ред\r\nдва");
     focusOn("edtOpis");
-    typeText(focused(), "ред");
-    QTest::keyClick(focused(), Qt::Key_Return);
-    typeText(focused(), "два");
-    QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(edit.text(), "ред\nдва");
-    EXPECT_EQ(focusName(), "txtNext");
+    QTest::keyClick(focused(), Qt::Key_End, Qt::ControlModifier);
+    typeText(focused(), "!");
+    EXPECT_EQ(edit.text(), "ред\nдва!");
 }
 
 // A size that cannot be negative takes no minus sign, typed or set by the driver.

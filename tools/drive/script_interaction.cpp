@@ -135,6 +135,7 @@ std::optional<KeyPress> plainKeyOf(const std::string& k) {
     if (k == "Shift+Tab") return KeyPress{Qt::Key_Backtab, Qt::ShiftModifier};
     if (k == "Alt+Down") return KeyPress{Qt::Key_Down, Qt::AltModifier};
     if (k == "Enter") return KeyPress{Qt::Key_Return, Qt::NoModifier};
+    if (k == "Ctrl+Enter") return KeyPress{Qt::Key_Return, Qt::ControlModifier};
     if (k == "Escape") return KeyPress{Qt::Key_Escape, Qt::NoModifier};
     return std::nullopt;
 }
@@ -297,6 +298,15 @@ void ScriptInteraction::run(const Line& l) {
                 // Space acts in the control that has the focus: it presses a button, types a blank in a box.
                 if (l.value == "Space") {
                     if (w.focus) pressKey(*w.focus, Qt::Key_Space, " ");
+                    return;
+                }
+                // Ctrl+Enter as the program's keyboard takes it: an edit box's line break, elsewhere Enter.
+                if (l.value == "Ctrl+Enter") {
+                    if (!w.focus) return;
+                    if (ud::ctrlEnterBreaksLine(*w.focus))
+                        pressKey(keyTarget(*w.focus), Qt::Key_Return, Qt::ControlModifier);
+                    else
+                        ud::pressEnter(*w.focus);
                     return;
                 }
                 if (l.value == "Tab" || l.value == "Shift+Tab" || l.value == "Alt+Down") {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "platform/ui/control_kit.h"
 #include "platform/ui/quote.h"
@@ -12,7 +13,8 @@ namespace ui::detail {
 
 namespace {
 
-// A multi-line box that refuses keys and pastes past its limit.
+// A multi-line box that refuses keys and pastes past its limit. Its line
+// break is typed with Ctrl+Enter: Enter alone moves on, as in every box.
 class PlainEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -20,6 +22,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
+            QKeyEvent lineBreak(e->type(), e->key(), e->modifiers() & Qt::KeypadModifier, QStringLiteral("\r"));
+            keyPressEvent(&lineBreak);
+            e->setAccepted(lineBreak.isAccepted());
+            return;
+        }
         const bool command = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
         const bool adds = !command && !e->text().isEmpty() &&
                           (e->text()[0].isPrint() || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
@@ -41,18 +49,25 @@ private:
 class EditBoxControl : public Control, public TextLike {
 public:
     EditBoxControl(Window& w, std::string n, PlainEdit* e) : Control(w, std::move(n), Kind::Edit, e), edit_(e) {
-        edit_->setTabChangesFocus(true);  // Tab leaves the box; Enter stays a line break
+        edit_->setTabChangesFocus(true);  // Tab leaves the box, as Enter does
         QObject::connect(edit_, &QPlainTextEdit::textChanged, [this] { fireChange(); });
     }
-    std::string text() const override { return boxText(edit_->toPlainText()); }
+    // Until it is edited the box gives back the text it was given, line breaks
+    // as they came (the box itself holds a CR LF pair or a lone CR as a LF).
+    std::string text() const override {
+        return boxText(edit_->document()->isModified() ? edit_->toPlainText() : given_);
+    }
     void setText(std::string_view v) override {
         Quiet quiet(edit_);
-        edit_->setPlainText(q(v));
+        given_ = q(v);
+        edit_->setPlainText(given_);
+        edit_->document()->setModified(false);
     }
     bool reportsChange() const override { return true; }
     std::string show() const override { return quote(text()); }
     void userSet(std::string_view v) override {
         setText(edit_->limit > 0 ? QString(q(v)).left(edit_->limit).toStdString() : std::string(v));
+        edit_->document()->setModified(true);  // taken as typed or pasted
         fireChange();
     }
     void setPassword(bool) override { unsupported("password"); }
@@ -66,6 +81,7 @@ public:
 
 private:
     PlainEdit* edit_;
+    QString given_;
 };
 
 }  // namespace

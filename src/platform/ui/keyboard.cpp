@@ -17,6 +17,8 @@ Control* controlOf(QWidget* w) {
     return nullptr;
 }
 
+bool ctrlEnterBreaksLine(const Control& c) { return c.kind() == Kind::Edit; }
+
 namespace {
 
 class Behaviour : public QObject {
@@ -37,6 +39,7 @@ protected:
         if (widget && widget->window()->windowType() == Qt::Popup) return false;
         Control* c = controlOf(widget);
         if (!c) return false;
+        if ((k->modifiers() & Qt::ControlModifier) && ctrlEnterBreaksLine(*c)) return false;
         const std::string window = c->window().name();
         if (!pressEnter(*c)) return false;
         if (enterMovesFocus())

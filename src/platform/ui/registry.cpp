@@ -193,7 +193,7 @@ void focusNext(Window& w) {
 bool enterMovesFocus() { return enterMoves; }
 
 bool pressEnter(Control& c) {
-    if (c.kind() == Kind::Grid || c.kind() == Kind::Edit) return false;
+    if (c.kind() == Kind::Grid) return false;
     // A button's own Enter action is its press, as on every desktop, unless
     // the window gives it another (one that may only pass over it).
     const bool button = c.kind() == Kind::Button;

@@ -151,8 +151,8 @@ bool enterMovesFocus();
 // The Enter key on the control that has the focus: its own Enter action (a
 // button's is its press unless the window gave it one of its own), then the
 // focus moves on when the program asks for that and the action left it on the
-// control. Grids and edit boxes keep the key for themselves. False when the
-// key is left to the control.
+// control. Grids keep the key for themselves. False when the key is left to
+// the control.
 bool pressEnter(Control& c);
 
 // A button pressed by its caption's accelerator (Alt and its letter) goes the
