@@ -209,11 +209,12 @@ void put(char* out, char32_t c, std::size_t length) {
 template <std::size_t Blocks>
 bool foldInto(std::string_view text, char* out, const CaseTable<Blocks>& fold) {
     const std::size_t n = text.size();
+    const auto& ascii = fold.distance[fold.blockOf[0]];
     bool wellFormed = true;
     for (std::size_t i = 0; i < n;) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            out[i++] = static_cast<char>(fold(b));
+            out[i++] = static_cast<char>(b + ascii[b]);
             continue;
         }
         // Two-byte letters (Latin, Greek, Cyrillic) without the general decoding.
