@@ -19,9 +19,8 @@
 namespace listkit {
 
 // Where each run of rows whose keys are equal begins in a sorted order, and
-// whether such rows meet any searched text alike: they do unless a text holds
-// the first byte of a Cyrillic letter without its second, which upper-casing
-// still turns into a letter.
+// whether such rows meet any searched text alike: they do when every text is
+// well-formed UTF-8 (bytes that start no character are not taken as alike).
 struct Runs {
     std::vector<std::uint32_t> starts;
     bool alike = true;

@@ -49,21 +49,28 @@ struct BothCases {
     }
 };
 
+// The number of blanks a text begins with.
+std::size_t leadingBlanks(std::string_view text) { return std::min(text.find_first_not_of(' '), text.size()); }
+
 // The search over the cells that `walk(visit)` visits in order: a row that
 // begins with the text wins at once; the first row that contains it is kept for
-// when none begins so. Upper-casing keeps byte lengths, so a cell shorter than
-// the text is passed over, and a beginning of another byte length cannot match.
+// when none begins so. The blanks before a cell's text (an amount aligned to
+// the right) do not count for its beginning: the text's own leading blanks meet
+// the last of them. Upper-casing keeps byte lengths, so a cell shorter than the
+// text is passed over, and a beginning of another byte length cannot match.
 template <class Walk>
 int firstLine(std::string_view text, Walk walk) {
     const std::string key = utf8::upper(text);
     const BothCases both{key, utf8::smallLetters(key)};
-    const std::size_t characters = utf8::length(text);
+    const std::size_t characters = utf8::length(text), keyBlanks = leadingBlanks(key);
     int beginning = 0, containing = 0;
     std::string cellUpper;
     walk([&](std::size_t r, std::string_view cell) {
         if (cell.size() < key.size()) return true;
-        if (both.at(cell, 0) && firstCharsBytes(cell, characters) == key.size() &&
-            utf8::upperEquals(cell.substr(0, key.size()), key)) {
+        const std::size_t cellBlanks = leadingBlanks(cell);
+        const std::string_view start = cell.substr(cellBlanks > keyBlanks ? cellBlanks - keyBlanks : 0);
+        if (start.size() >= key.size() && both.at(start, 0) && firstCharsBytes(start, characters) == key.size() &&
+            utf8::upperEquals(start.substr(0, key.size()), key)) {
             beginning = static_cast<int>(r) + 1;
             return false;
         }

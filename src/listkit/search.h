@@ -11,8 +11,9 @@
 namespace listkit {
 
 // The first line (1-based) whose cell in `column` begins with the text, both
-// upper-cased; failing that, the first whose cell contains it; 0 when none
-// does, or when the text is blank. The text is taken as typed, blanks included.
+// upper-cased, the blanks before the cell's text not counted; failing that, the
+// first whose cell contains it; 0 when none does, or when the text is blank.
+// The text is taken as typed, blanks included.
 // The column is read from the table's copy of it (`TextTable::columnText`),
 // made by the first search after a change.
 int findLine(const ui::TextTable& rows, int column, std::string_view text);

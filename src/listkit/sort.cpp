@@ -129,15 +129,6 @@ DistinctTexts distinctTexts(const ui::TextTable& rows, std::size_t column, std::
     return texts;
 }
 
-// Whether upper-casing changes the text letter by letter: no first byte of a
-// Cyrillic letter stands without its second (a byte 10xxxxxx).
-bool foldsByLetter(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if ((text[i] == '\xD0' || text[i] == '\xD1') && (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80)
-            return false;
-    return true;
-}
-
 // The order of a stable sort by the upper-cased text of `column`: the distinct
 // texts are sorted, texts equal once upper-cased share a rank, and the rows are
 // counted out by rank, ties in the order they stand (descending too).
@@ -148,9 +139,8 @@ std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t
     std::vector<std::size_t> ends(texts.count());
     bool alike = true;
     for (std::size_t i = 0; i < texts.count(); ++i) {
-        utf8::appendUpper(upper, texts.at(i));
+        alike = utf8::appendUpper(upper, texts.at(i)) && alike;
         ends[i] = upper.size();
-        alike = alike && foldsByLetter(texts.at(i));
     }
     std::vector<std::string_view> keys(texts.count());
     for (std::size_t i = 0, begin = 0; i < keys.size(); begin = ends[i++])

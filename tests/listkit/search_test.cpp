@@ -37,6 +37,39 @@ TEST(Search, BeginningFirstThenAnywhere) {
     for (const Case& c : cases) EXPECT_EQ(listkit::findLine(rows, 2, c.text), c.line) << c.text;
 }
 
+TEST(Search, LatinLettersWithDiacriticsInEitherCase) {
+    ui::TextTable rows(2);
+    for (const char* name : {"Zoran", "çela", "Çeliku", "éa", "Éb", "šapkarev", "Šapkarev Bojan", "Šb"})
+        rows.appendRow({"1", name});
+    const std::pair<const char*, int> cases[] = {
+        {"šb", 8}, {"ŠAPKAREV B", 7}, {"ÇELI", 3}, {"ÉA", 4}, {"ev boj", 7}, {"LIKU", 3}, {"sb", 0},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(listkit::findLine(rows, 2, text), line) << text;
+}
+
+// Amounts aligned to the right: the blanks before a cell's text do not count
+// for its beginning, and blanks typed first meet the last of them.
+TEST(Search, AmountsBeginWhereTheirBlanksEnd) {
+    ui::TextTable rows(2);
+    for (const char* amount : {"     0.05", "     0.50", "     5.00", "    15.00", "    50.00", "5"})
+        rows.appendRow({"1", amount});
+    const std::pair<const char*, int> cases[] = {
+        {"5", 3},      // 5.00 begins so, although 0.05 contains it earlier
+        {"50", 5},     // 50.00, although 0.50 contains it earlier
+        {"1", 4},      // 15.00
+        {"0.5", 2},    //
+        {" 5", 3},     // a blank typed first meets the cell's last blank
+        {"  15", 4},   //
+        {" 0.05", 1},  //
+        {".0", 1},     // no amount begins so: the first that contains it
+        {"6", 0},      //
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(listkit::findLine(rows, 2, text), line) << text;
+    ui::TextTable unaligned(1);
+    for (const char* cell : {"x 5", "5"}) unaligned.appendRow({cell});
+    EXPECT_EQ(listkit::findLine(unaligned, 1, " 5"), 1);  // no blank before 5: contained in x 5
+}
+
 TEST(Search, ContainedWhateverCaseTheTextsLastLetterHasInTheCell) {
     ui::TextTable rows(2);
     for (const char* name : {"x ѓорѓи", "x љубица", "x ана", "x ZORAN", "x 12 34"}) rows.appendRow({"1", name});
@@ -52,12 +85,12 @@ TEST(Search, ContainedWhateverCaseTheTextsLastLetterHasInTheCell) {
     for (const auto& [text, line] : cases) EXPECT_EQ(listkit::findLine(rows, 2, text), line) << text;
 }
 
-// Every Macedonian letter, the other letters that fold and Latin ones, typed
-// in either case, found in a cell that holds it in the other case, at its
+// Every Macedonian letter, the other Cyrillic letters that fold, Latin ones
+// with and without diacritics and a few more, typed in either case, found in a cell that holds it in the other case, at its
 // start and within; digits and signs as they are.
 TEST(Search, EveryLetterInEitherCaseAtTheStartAndWithin) {
-    const auto small = utf8::chars("абвгдѓежзѕијклљмнњопрстќуфхцчџшѐёђєіїћѝўъыьэюяabcmnxyz");
-    const auto capital = utf8::chars("АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШЀЁЂЄІЇЋЍЎЪЫЬЭЮЯABCMNXYZ");
+    const auto small = utf8::chars("абвгдѓежзѕијклљмнњопрстќуфхцчџшѐёђєіїћѝўъыьэюяabcmnxyzçéëšćčđžÿǉσḁꙁ");
+    const auto capital = utf8::chars("АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШЀЁЂЄІЇЋЍЎЪЫЬЭЮЯABCMNXYZÇÉËŠĆČĐŽŸǇΣḀꙀ");
     ASSERT_EQ(small.size(), capital.size());
     for (std::size_t i = 0; i < small.size(); ++i)
         for (const auto& [typedForm, heldForm] : {std::pair{small[i], capital[i]}, std::pair{capital[i], small[i]}}) {
@@ -98,13 +131,15 @@ TEST(Search, NoMatchAcrossTheCellsOfARowOrOfTwoRows) {
 // ascending: the first row of each run of equal keys alone finds what a look at
 // every row finds, whatever letter case each row holds.
 TEST(Search, TheFirstRowOfEachRunFindsWhatEveryRowFinds) {
-    const char* const names[] = {"Петров", "ПЕТРОВ", "петровска", "Спектар", "ана", "Ана", "АНА", "Ѓорѓиевска",
-                                 "ѓорѓиевска", "Шуплиноска", "Zoran", "ZORAN", "", "12 34", "Бојан", "Ана Петровска"};
+    const char* const names[] = {"Петров", "ПЕТРОВ",     "петровска", "Спектар", "ана",   "Ана",
+                                 "АНА",    "Ѓорѓиевска", "ѓорѓиевска", "Шуплиноска", "Zoran", "ZORAN",
+                                 "",       "12 34",      "Бојан",     "Ана Петровска", "Šapkarev", "ŠAPKAREV",
+                                 "šapkarev", "    5.00"};
     ui::TextTable loaded(2);
     for (std::size_t i = 0; i < 600; ++i)
         loaded.appendRow({std::to_string(i), std::string(names[i * 7 % std::size(names)]) + (i % 5 == 0 ? " ред" : "")});
     const char* const texts[] = {"пе", "ПЕТРОВ", "петровс", "ана", "ана п", "ѓор", "иноска", "носк", "oran", "ZO",
-                                 "ред", " ред", "2 3", "x", "Караџовска", "ска ред", "Бојан ред", "а"};
+                                 "ред", " ред", "2 3", "x", "Караџовска", "ска ред", "Бојан ред", "а", "šap", "ŠAPK", "5", " 5"};
     listkit::Runs ascending;
     const ui::TextTable up = [&] {
         ui::TextTable t = loaded;
@@ -127,9 +162,9 @@ TEST(Search, TheFirstRowOfEachRunFindsWhatEveryRowFinds) {
     EXPECT_TRUE(up.cell(static_cast<std::size_t>(line - 1), 1).starts_with("Ана Петровска"));
 }
 
-// The first byte of a Cyrillic letter without its second still upper-cases to
-// a letter: rows holding such bytes sort beside that letter but do not all
-// meet a text alike, so the sort says so.
+// Bytes that start no character stay as they are when upper-cased: rows
+// holding such bytes are not taken as meeting every text alike, so the search
+// looks at each of them.
 TEST(Search, RunsOfBytesThatAreNoLetterAreNotTakenAsAlike) {
     ui::TextTable rows(1);
     for (const char* cell : {"\xD0p", "А", "Б"}) rows.appendRow({cell});
@@ -137,10 +172,16 @@ TEST(Search, RunsOfBytesThatAreNoLetterAreNotTakenAsAlike) {
     rows.reorder(listkit::sortOrder(rows, 1, 1, &runs));
     EXPECT_FALSE(runs.alike);
     EXPECT_EQ(listkit::findLine(rows, 1, "а"), 2);
+    for (const char* cell : {"\xD0", "\xC3\xA9\xA9"}) {
+        ui::TextTable letters(1);
+        for (const char* text : {"а", "А", cell}) letters.appendRow({text});
+        listkit::sortOrder(letters, 1, 1, &runs);
+        EXPECT_FALSE(runs.alike) << cell;
+    }
     ui::TextTable letters(1);
-    for (const char* cell : {"а", "А", "Б\xD0"}) letters.appendRow({cell});
+    for (const char* text : {"а", "А", "é", "É"}) letters.appendRow({text});
     listkit::sortOrder(letters, 1, 1, &runs);
-    EXPECT_TRUE(runs.alike);  // a first byte at the very end stays as it is
+    EXPECT_TRUE(runs.alike);
 }
 
 TEST(Search, ColumnOutsideTheRowsFindsNothing) {

@@ -51,6 +51,21 @@ TEST(SortOrder, UpperCasedCyrillicAndLatinStableInBothDirections) {
     EXPECT_EQ(column(t, listkit::sortOrder(t, 2, 2), 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
+// Letters with diacritics fold too, and their capitals sort by their bytes:
+// Ç (C3 87) before É (C3 89) before Š (C5 A0), all after Z.
+TEST(SortOrder, LatinLettersWithDiacriticsFoldAndSortByTheirCapitals) {
+    ui::TextTable t(2);
+    const char* const loaded[] = {"Zoran", "Çeliku", "Éb", "çela", "éa", "Šapkarev Bojan", "Šb", "šapkarev"};
+    for (const char* name : loaded) t.appendRow({"1", name});
+    const std::vector<std::string> ascending = {"Zoran", "çela", "Çeliku", "éa", "Éb", "šapkarev", "Šapkarev Bojan", "Šb"};
+    EXPECT_EQ(column(t, listkit::sortOrder(t, 2, 1), 1), ascending);
+    EXPECT_EQ(column(t, listkit::sortOrder(t, 2, 2), 1), std::vector<std::string>(ascending.rbegin(), ascending.rend()));
+    // Equal once upper-cased: the order they had, in both directions.
+    const auto alike = table({{"1", "šb"}, {"2", "Šb"}, {"3", "ŠB"}, {"4", "a"}});
+    EXPECT_EQ(column(alike, listkit::sortOrder(alike, 2, 1), 0), (std::vector<std::string>{"4", "1", "2", "3"}));
+    EXPECT_EQ(column(alike, listkit::sortOrder(alike, 2, 2), 0), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 TEST(SortOrder, StateZeroSortsIdsAsTextWithoutCaseFolding) {
     const auto t = table({{"9", "x"}, {"10", "y"}, {"2", "z"}, {"1", "w"}, {"b", ""}, {"B", ""}});
     EXPECT_EQ(column(t, listkit::sortOrder(t, 2, 0), 0), (std::vector<std::string>{"1", "10", "2", "9", "B", "b"}));

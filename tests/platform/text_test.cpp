@@ -285,7 +285,7 @@ TEST(Utf8, CutNeverSplitsACharacter) {
     EXPECT_EQ(utf8::cutBytes("абв", 4), "аб");
     EXPECT_EQ(utf8::cutBytes("ab", 5), "ab");
     EXPECT_EQ(utf8::length("Ѓорѓи"), 5u);
-    EXPECT_EQ(utf8::upper("ѓорѓи šx"), "ЃОРЃИ šX");
+    EXPECT_EQ(utf8::upper("ѓорѓи šx"), "ЃОРЃИ ŠX");
 }
 
 TEST(TextTable, RowsReshapedInPlaceGrowAndShrinkCellByCell) {
@@ -302,22 +302,49 @@ TEST(TextTable, RowsReshapedInPlaceGrowAndShrinkCellByCell) {
     EXPECT_EQ(t.rowText(0), "01.12long x");
 }
 
-TEST(Utf8, UpperCaseFoldsLatinAndCyrillicAndKeepsEveryByteLength) {
+TEST(Utf8, UpperCaseFoldsEveryLetterOfOneCapitalAndKeepsEveryByteLength) {
     const std::pair<const char*, const char*> cases[] = {
         {"abc xyz", "ABC XYZ"},
         {"абвгдѓежзѕијклљмнњопрстќуфхцчџш", "АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШ"},
         {"ѐёђѓєѕіїјљњћќѝўџ", "ЀЁЂЃЄЅІЇЈЉЊЋЌЍЎЏ"},  // U+0450..U+045F
-        {"АБВ ЃЏ 09 @[`{", "АБВ ЃЏ 09 @[`{"},   // upper case, digits and signs stay
-        {"šüé ѣ € 😀", "šüé ѣ € 😀"},          // other letters stay
+        {"çéëšćčđžñøþàÿ", "ÇÉËŠĆČĐŽÑØÞÀŸ"},    // Latin-1 and Latin Extended-A; ÿ is U+00FF, Ÿ U+0178
+        {"ǆǉǌơƶ", "ǄǇǊƠƵ"},                    // Latin Extended-B
+        {"ḁẁỳ", "ḀẀỲ"},                          // three bytes each
+        {"αβγωσ ά", "ΑΒΓΩΣ Ά"},                  // Greek
+        {"ӂӑԁꙁ", "ӁӐԀꙀ"},                        // the further Cyrillic letters, ꙁ of three bytes
+        {"АБВ ЃЏ ÀŠ 09 @[`{", "АБВ ЃЏ ÀŠ 09 @[`{"},  // upper case, digits and signs stay
+        // No capital of one character (ß), a capital whose small letter is
+        // another (final ς, µ, the title-case ǅ), a capital of another byte
+        // length (ı, ſ, ɐ): they stay, as do letters beyond U+FFFF (𐐨).
+        {"ß ς µ ǅ ı ſ ɐ 𐐨", "ß ς µ ǅ ı ſ ɐ 𐐨"},
+        {"€ ѣ 😀", "€ Ѣ 😀"},
         {"", ""},
-        {"\xD0", "\xD0"},  // a cut character stays as it is
+        {"\xD0", "\xD0"},                  // a cut character stays as it is
+        {"\xD0p", "\xD0P"},                // so does a first byte without its second
+        {"\xC3\xA9\xA9", "\xC3\x89\xA9"},  // and a stray continuation byte
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(utf8::upper(text), expected) << text;
         EXPECT_TRUE(utf8::upperEquals(text, expected)) << text;
         std::string appended = "x";
-        utf8::appendUpper(appended, text);
+        EXPECT_EQ(utf8::appendUpper(appended, text), utf8::valid(text)) << text;
         EXPECT_EQ(appended, std::string("x") + expected);
+    }
+}
+
+// Over every character below U+10000: its upper case is as long, upper-cased
+// again it stays, and a capital made from a letter gives that letter back.
+TEST(Utf8, EveryCapitalMadeFromALetterGivesItBack) {
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        std::string letter;
+        utf8::append(letter, c);
+        const std::string capital = utf8::upper(letter);
+        ASSERT_EQ(capital.size(), letter.size()) << static_cast<unsigned>(c);
+        ASSERT_EQ(utf8::upper(capital), capital) << static_cast<unsigned>(c);
+        if (capital != letter) {
+            ASSERT_EQ(utf8::smallLetters(capital), letter) << static_cast<unsigned>(c);
+        }
     }
 }
 
@@ -329,15 +356,15 @@ TEST(Utf8, OneLineMakesEveryLineBreakAndTabOneBlank) {
     for (const auto& [text, line] : cases) EXPECT_EQ(utf8::oneLine(text), line) << text;
 }
 
-// Every letter that upper-casing changes, Macedonian (Ѓ Ѕ Ј Љ Њ Ќ Џ among
-// them) and the rest of Ѐ..Я, and Latin: its capital gives back its small
-// letter; digits, signs and other letters stay.
+// Letters that upper-casing changes, Macedonian (Ѓ Ѕ Ј Љ Њ Ќ Џ among them)
+// and the rest of Ѐ..Я, Latin with and without diacritics, Greek: the capital
+// gives back its small letter; digits, signs and small letters stay.
 TEST(Utf8, SmallLettersOfEveryCapitalThatUpperMakes) {
-    const char* const small = "абвгдѓежзѕијклљмнњопрстќуфхцчџшѐёђєіїћѝўъыьэюяabcxyz";
-    const char* const capital = "АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШЀЁЂЄІЇЋЍЎЪЫЬЭЮЯABCXYZ";
+    const char* const small = "абвгдѓежзѕијклљмнњопрстќуфхцчџшѐёђєіїћѝўъыьэюяabcxyzäšçéÿǆσḁꙁ";
+    const char* const capital = "АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШЀЁЂЄІЇЋЍЎЪЫЬЭЮЯABCXYZÄŠÇÉŸǄΣḀꙀ";
     EXPECT_EQ(utf8::upper(small), capital);
     EXPECT_EQ(utf8::smallLetters(capital), small);
-    EXPECT_EQ(utf8::smallLetters("09 -.ÄŠ€ѠѢ"), "09 -.ÄŠ€ѠѢ");
+    EXPECT_EQ(utf8::smallLetters("09 -.äš€ѡѣς"), "09 -.äš€ѡѣς");
     EXPECT_EQ(utf8::smallLetters("\xD0"), "\xD0");  // a cut character stays
 }
 

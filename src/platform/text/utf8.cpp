@@ -1,6 +1,8 @@
 #include "platform/text/utf8.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace utf8 {
@@ -125,31 +127,119 @@ std::string oneLine(std::string_view text) {
 }
 
 namespace {
-// Writes the upper case of `text` to `out`, as many bytes: a-z to A-Z;
-// Cyrillic а..я (U+0430..U+044F) to А..Я (U+0410..U+042F) and ѐ..џ
-// (U+0450..U+045F) to Ѐ..Џ (U+0400..U+040F), two bytes each; every other
-// character unchanged.
-void upperInto(std::string_view text, char* out) {
+
+// A run of small letters that upper-case into capitals at one distance:
+// first, first + step, ... up to last.
+struct CaseRun {
+    char16_t first, last;
+    std::uint8_t step;
+    std::int32_t capitalMinusSmall;
+};
+
+constexpr CaseRun caseRuns[] = {
+#include "platform/text/upper_case_runs.inc"
+};
+
+constexpr std::size_t bytesOf(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
+
+// Visits every (small, capital) pair of the runs.
+template <class Visit>
+constexpr void forEachPair(Visit visit) {
+    for (const CaseRun& run : caseRuns)
+        for (char32_t small = run.first; small <= run.last; small += run.step)
+            visit(small, static_cast<char32_t>(static_cast<std::int32_t>(small) + run.capitalMinusSmall));
+}
+
+// The letter each letter of one case turns into in the other, for the code
+// points below U+10000: by blocks of 256, the blocks without such letters all
+// sharing block 0, which changes nothing. A block holds the distance to add,
+// modulo 2^16.
+template <std::size_t Blocks>
+struct CaseTable {
+    std::array<std::uint8_t, 256> blockOf{};
+    std::array<std::array<std::uint16_t, 256>, Blocks + 1> distance{};
+
+    constexpr char32_t operator()(char32_t c) const {
+        return (c + distance[blockOf[c >> 8]][c & 0xFF]) & 0xFFFF;
+    }
+};
+
+template <bool toCapital>
+constexpr std::size_t blocksWithLetters() {
+    std::array<bool, 256> used{};
+    forEachPair([&](char32_t small, char32_t capital) { used[(toCapital ? small : capital) >> 8] = true; });
+    std::size_t n = 0;
+    for (bool u : used) n += u ? 1 : 0;
+    return n;
+}
+
+template <bool toCapital>
+constexpr CaseTable<blocksWithLetters<toCapital>()> caseTable() {
+    CaseTable<blocksWithLetters<toCapital>()> table;
+    std::uint8_t blocks = 0;
+    forEachPair([&](char32_t small, char32_t capital) {
+        const char32_t from = toCapital ? small : capital, to = toCapital ? capital : small;
+        // Upper-casing keeps byte lengths (a constant expression fails here otherwise).
+        if (bytesOf(from) != bytesOf(to) || from > 0xFFFF || to > 0xFFFF) throw "a letter changes its byte length";
+        std::uint8_t& block = table.blockOf[from >> 8];
+        if (block == 0) block = ++blocks;
+        table.distance[block][from & 0xFF] = static_cast<std::uint16_t>((to - from) & 0xFFFF);
+    });
+    return table;
+}
+
+constexpr auto capitalOf = caseTable<true>();
+constexpr auto smallOf = caseTable<false>();
+
+// The character's bytes at `out`, as many as it takes in UTF-8 (two or three).
+void put(char* out, char32_t c, std::size_t length) {
+    if (length == 2) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Writes the text to `out` with every letter of the table turned into the
+// other case, as many bytes; every other character, and every byte that starts
+// no well-formed character, unchanged. Returns whether the text is well-formed.
+template <std::size_t Blocks>
+bool foldInto(std::string_view text, char* out, const CaseTable<Blocks>& fold) {
     const std::size_t n = text.size();
+    const auto& ascii = fold.distance[fold.blockOf[0]];
+    bool wellFormed = true;
     for (std::size_t i = 0; i < n;) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            out[i++] = static_cast<char>(b >= 'a' && b <= 'z' ? b - ('a' - 'A') : b);
+            out[i++] = static_cast<char>(b + ascii[b]);
             continue;
         }
-        const std::size_t length = std::min(charLength(b), n - i);
-        if (length == 2 && (b == 0xD0 || b == 0xD1)) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            const unsigned cp = ((b & 0x1Fu) << 6) | (second & 0x3Fu);
-            const unsigned up = cp >= 0x430 && cp <= 0x44F ? cp - 0x20 : cp >= 0x450 && cp <= 0x45F ? cp - 0x50 : cp;
-            out[i] = up == cp ? text[i] : static_cast<char>(0xC0 | (up >> 6));
-            out[i + 1] = up == cp ? text[i + 1] : static_cast<char>(0x80 | (up & 0x3F));
-            i += 2;
+        // Two-byte letters (Latin, Greek, Cyrillic) without the general decoding.
+        Decoded d{};
+        if (const auto second = static_cast<unsigned char>(i + 1 < n ? text[i + 1] : 0);
+            b >= 0xC2 && b <= 0xDF && (second & 0xC0) == 0x80)
+            d = {static_cast<char32_t>((b & 0x1Fu) << 6 | (second & 0x3Fu)), 2};
+        else
+            d = decode(text, i);
+        if (d.length == 0) {
+            wellFormed = false;
+            out[i] = text[i];
+            ++i;
             continue;
         }
-        for (std::size_t k = 0; k < length; ++k, ++i) out[i] = text[i];
+        const char32_t folded = d.length < 4 ? fold(d.codePoint) : d.codePoint;
+        if (folded != d.codePoint)
+            put(out + i, folded, d.length);
+        else
+            std::memcpy(out + i, text.data() + i, d.length);
+        i += d.length;
     }
+    return wellFormed;
 }
+
 }  // namespace
 
 std::string upper(std::string_view text) {
@@ -158,30 +248,15 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-void appendUpper(std::string& out, std::string_view text) {
+bool appendUpper(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
     out.resize(start + text.size());
-    upperInto(text, out.data() + start);
+    return foldInto(text, out.data() + start, capitalOf);
 }
 
 std::string smallLetters(std::string_view upperText) {
-    std::string out(upperText);
-    for (std::size_t i = 0; i < out.size();) {
-        const Decoded c = decode(upperText, i);
-        if (c.length == 0) {
-            ++i;
-            continue;
-        }
-        const char32_t cp = c.codePoint;
-        if (cp >= U'A' && cp <= U'Z') {
-            out[i] = static_cast<char>(cp + 0x20);
-        } else if (cp >= 0x400 && cp <= 0x42F) {
-            const char32_t small = cp >= 0x410 ? cp + 0x20 : cp + 0x50;
-            out[i] = static_cast<char>(0xC0 | (small >> 6));
-            out[i + 1] = static_cast<char>(0x80 | (small & 0x3F));
-        }
-        i += c.length;
-    }
+    std::string out(upperText.size(), '\0');
+    foldInto(upperText, out.data(), smallOf);
     return out;
 }
 
@@ -191,7 +266,7 @@ bool upperEquals(std::string_view text, std::string_view upperText) {
     char piece[256];
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view part = cutBytes(text.substr(at), sizeof piece);
-        upperInto(part, piece);
+        foldInto(part, piece, capitalOf);
         if (std::memcmp(piece, upperText.data() + at, part.size()) != 0) return false;
         at += part.size();
     }
