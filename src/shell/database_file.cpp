@@ -49,7 +49,10 @@ std::string whyNotWritable(const std::string& file) {
 
 }  // namespace
 
-bool refusesWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+bool refusesWriting(int error) {
+    // A folder in the file's place refuses a database as well.
+    return error == EACCES || error == EPERM || error == EROFS || error == EISDIR;
+}
 
 OpenedDatabase openDatabase(const std::string& file) {
     OpenedDatabase opened;

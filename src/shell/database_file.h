@@ -21,7 +21,7 @@ struct OpenedDatabase {
 
 // Whether the system's error number of a failed open for writing means that
 // the file or its folder does not allow writing (then the database is only
-// for reading), rather than a failure of the disk itself.
+// for reading, or there is none), rather than a failure of the disk itself.
 bool refusesWriting(int error);
 
 // Opens the file, creating it when it is missing and its folder may be

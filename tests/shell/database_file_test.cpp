@@ -62,7 +62,7 @@ TEST(DatabaseFile, WritableMissingOrNoDatabase) {
 // Only a file or folder that refuses writing makes the database read-only; a
 // failing or full disk is said with the system's reason.
 TEST(DatabaseFile, OnlyARefusalOfWritingMeansReadOnly) {
-    for (int error : {EACCES, EPERM, EROFS}) EXPECT_TRUE(shell::refusesWriting(error)) << error;
+    for (int error : {EACCES, EPERM, EROFS, EISDIR}) EXPECT_TRUE(shell::refusesWriting(error)) << error;
     for (int error : {EIO, ENOSPC, EDQUOT, ENOENT}) EXPECT_FALSE(shell::refusesWriting(error)) << error;
 }
 
