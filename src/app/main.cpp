@@ -59,7 +59,8 @@ int MAIN() {
         return 1;
     }
     if (!opened.db) {
-        ui::msgPlain(vocab::CPORNEMOZEOTVORIBAZA);
+        ui::msgPlain(vocab::CPORNEMOZEOTVORIBAZA +
+                     (opened.systemReason.empty() ? std::string() : "\r\n" + opened.systemReason));
         return 1;
     }
     a.DB = opened.db;

@@ -288,6 +288,11 @@ std::optional<ini::File> openSettings(bool& opened) {
     return file;
 }
 
+void writeSettingsFile(const Run& r, const ini::File& file) {
+    if (const outcome::Failure failure = settingsSaveFailure(settingsFile, ini::save(file, settingsFile)); failure.failed())
+        ui::msgStop(failure.message(), r.s.msg(Msg::PrintWizard));
+}
+
 void saveSettingsFile(const Run& r) {
     if (r.s.LARRAYMODE) return;
     bool opened = false;
@@ -295,8 +300,7 @@ void saveSettingsFile(const Run& r) {
     if (!opened) return;
     if (!file) file.emplace();
     saveSettings(*file, r.s, readSettings(r));
-    if (const outcome::Failure failure = ini::save(*file, settingsFile); failure.failed())
-        ui::msgStop(failure.message(), r.s.msg(Msg::PrintWizard));
+    writeSettingsFile(r, *file);
 }
 
 // Restored values take effect as the user's changes do, each through its
@@ -373,8 +377,7 @@ void RESETPDFGRIDFORM(Run& r) {
     if (r.s.LARRAYMODE) return;
     if (file && file->hasSection(r.s.section())) {
         removeSettings(*file, r.s.section());
-        if (const outcome::Failure failure = ini::save(*file, settingsFile); failure.failed())
-            ui::msgStop(failure.message(), r.s.msg(Msg::PrintWizard));
+        writeSettingsFile(r, *file);
     }
     showMergeRows(r, {});
     r.ctl("spread").value(0);

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "gridreport/paper.h"
+#include "gridreport/texts.h"
 #include "platform/text/utf8.h"
 
 namespace gridreport {
@@ -260,6 +263,15 @@ std::optional<StoredSettings> storedSettings(const ini::File& file, const std::s
         stored.mergeList = std::move(rows);
     }
     return stored;
+}
+
+outcome::Failure settingsSaveFailure(const std::string& path, const desktop::Written& written) {
+    if (!written.failure.failed()) return {};
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
+    const std::string named = full.empty() ? path : full.string();
+    return outcome::Failure(std::string(written.placed ? settingsUnsynced : settingsNotWritten) + named + "\r\n" +
+                            written.failure.message());
 }
 
 void removeSettings(ini::File& file, const std::string& section) {

@@ -47,6 +47,10 @@ std::optional<StoredSettings> storedSettings(const ini::File& file, const std::s
                                              std::size_t printers);
 // Whether two opposite margins leave room on a page `page` mm long.
 bool marginsWithin(double first, double second, double page);
+// What the user is told of a save of the settings file at `path`: nothing
+// when it was saved; else the file's full path and the system's reason, and
+// for a file in place whose folder could not be synced, that it is in place.
+outcome::Failure settingsSaveFailure(const std::string& path, const desktop::Written& written);
 // RESETPDFGRIDFORM's file step: removes the section when its controlname names it.
 void removeSettings(ini::File& file, const std::string& section);
 

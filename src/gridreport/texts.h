@@ -80,6 +80,11 @@ inline const char* const iniOpenError = "Error opening a file INI. DOS ERROR: ";
 inline const char* const pdfCannotStart = "PDF document cannot be initialized.";
 // A written PDF file that cannot take its name is reported, not passed over.
 inline const char* const pdfNotWritten = "The PDF file cannot be written: ";
+// A settings file that cannot be saved is reported with its path and the
+// system's reason; one in place whose folder could not be synced, as such.
+inline const char* const settingsNotWritten = "The settings file cannot be written: ";
+inline const char* const settingsUnsynced =
+    "The settings file is in place, but it is not confirmed that the disk keeps its name: ";
 // Margins that leave no room between them are refused.
 inline const char* const marginsLeaveNoPage = "The margins leave no room for the report on the page!";
 inline const char* const mm = "mm";

@@ -1,8 +1,11 @@
 #include "shell/database_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace shell {
@@ -26,7 +29,30 @@ bool mayWrite(const std::string& file) {
     return !std::filesystem::exists(file, ec) || ::access(file.c_str(), W_OK) == 0;
 }
 
+// Why the file cannot be opened for writing although its folder allows it:
+// SQLite then opens it for reading only, or not at all, without a word of
+// the system's reason. The empty text when it can be opened now, or refuses
+// writing after all. A file made only to ask is removed again.
+std::string whyNotWritable(const std::string& file) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        if (!existed) ::unlink(file.c_str());
+        return {};
+    }
+    if (refusesWriting(error)) return {};
+    return std::filesystem::absolute(file, ec).string() + ": " + std::strerror(error);
+}
+
 }  // namespace
+
+bool refusesWriting(int error) {
+    // A folder in the file's place refuses a database as well.
+    return error == EACCES || error == EPERM || error == EROFS || error == EISDIR;
+}
 
 OpenedDatabase openDatabase(const std::string& file) {
     OpenedDatabase opened;
@@ -40,11 +66,21 @@ OpenedDatabase openDatabase(const std::string& file) {
     if (rc != SQLITE_OK) {
         opened.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         opened.state = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? DatabaseState::InUse : DatabaseState::Unusable;
+        if (rc == SQLITE_CANTOPEN && writable) opened.systemReason = whyNotWritable(file);
         sqlite3_close(db);
         return opened;
     }
+    const bool openedReadOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (writable && openedReadOnly) {
+        // A failing or full disk is no folder that refuses writing: the program ends with its reason.
+        opened.systemReason = whyNotWritable(file);
+        if (!opened.systemReason.empty()) {
+            sqlite3_close(db);
+            return opened;
+        }
+    }
     opened.db = db;
-    opened.state = writable && sqlite3_db_readonly(db, "main") != 1 ? DatabaseState::Writable : DatabaseState::ReadOnly;
+    opened.state = writable && !openedReadOnly ? DatabaseState::Writable : DatabaseState::ReadOnly;
     return opened;
 }
 

@@ -14,7 +14,15 @@ struct OpenedDatabase {
     sqlite3* db = nullptr;  // open for Writable and ReadOnly, else nullptr
     DatabaseState state = DatabaseState::Unusable;
     std::string reason;  // SQLite's message when the file is in use or unusable
+    // The file's path and the system's reason when a folder that allows
+    // writing could not give a file to write (a failing or full disk).
+    std::string systemReason;
 };
+
+// Whether the system's error number of a failed open for writing means that
+// the file or its folder does not allow writing (then the database is only
+// for reading, or there is none), rather than a failure of the disk itself.
+bool refusesWriting(int error);
 
 // Opens the file, creating it when it is missing and its folder may be
 // written. A file that cannot be written is opened for reading only, so that

@@ -3,6 +3,7 @@
 // only when this run wrote it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -190,6 +191,21 @@ TEST_F(GridPdf, AReportTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(seam.shown.at(3), "stop|Print Wizard|The PDF file cannot be written: " + path + "\r\nFile too large");
     EXPECT_EQ(read(path), "older");
     EXPECT_EQ(modal, std::vector<std::string>{"pdfgrid"});
+}
+
+TEST_F(GridPdf, ASettingsFileThatCannotBeSavedIsNamedWithItsFullPath) {
+    listWindow({{"1", "Петров"}});
+    const std::string path = folder.file("izvestaj.pdf");
+    {
+        // Room for neither the settings file nor the report.
+        testing_support::FileSizeLimit full(200);
+        exportTo(path);
+    }
+    const std::string settings = (std::filesystem::current_path() / "reports.cfg").string();
+    EXPECT_NE(std::find(seam.shown.begin(), seam.shown.end(),
+                        "stop|Print Wizard|The settings file cannot be written: " + settings + "\r\nFile too large"),
+              seam.shown.end());
+    EXPECT_FALSE(std::filesystem::exists("reports.cfg"));
 }
 
 TEST_F(GridPdf, ATableTooWideWaitsInTheSettingsWindow) {

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "platform/ini/ini_file.h"
 #include "report_fixture.h"
+#include "support/current_folder.h"
+#include "support/failure_text.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -260,6 +265,35 @@ TEST_F(SavedReport, ResetRemovesOnlyItsOwnSection) {
     removeSettings(f, "frmTest_grdTest");
     EXPECT_FALSE(f.hasSection("frmTest_grdTest"));
     EXPECT_TRUE(storedSettings(f, "frmTest_grdOther", 2, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A failed save of the settings file names the file by its full path and the
+// system's reason; a file in place whose folder could not be synced is said
+// to be in place.
+TEST(GridReportSettingsSave, MessageNamesTheFullPathAndTheReason) {
+    testing_support::TempFolder folder;
+    testing_support::CurrentFolder here(folder.path());
+    const std::string full = (std::filesystem::current_path() / "reports.cfg").string();
+    struct Case {
+        const char* what;
+        std::string path;
+        desktop::Written written;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"saved", "reports.cfg", ini::save(ini::File(), "reports.cfg"), ""},
+        {"a folder that is not there", "nema/reports.cfg", ini::save(ini::File(), "nema/reports.cfg"),
+         "The settings file cannot be written: " + (std::filesystem::current_path() / "nema/reports.cfg").string() + "\r\nNo such file or directory"},
+        {"only the folder's sync failed", "reports.cfg", {outcome::Failure("Input/output error"), true},
+         "The settings file is in place, but it is not confirmed that the disk keeps its name: " + full +
+             "\r\nInput/output error"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testing_support::said(settingsSaveFailure(c.path, c.written)), c.said) << c.what;
 }
 
 }  // namespace

@@ -187,6 +187,23 @@ TEST_F(Spreadsheet, AFileThatCannotBeWrittenLeavesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+// The library makes the workbook's parts in temporary files of its own before
+// it packs them: a part that could not be written whole (a full temporary
+// folder) leaves no workbook, although the packed file itself would fit.
+TEST_F(Spreadsheet, APartThatCouldNotBeWrittenWholeLeavesNoFile) {
+    ui::TextTable lines(2);
+    for (int n = 1; n <= 3000; ++n) lines.appendRow({std::to_string(n), "Ана Петровска"});
+    {
+        testing_support::FileSizeLimit full(64 * 1024);
+        EXPECT_EQ(testing_support::said(listkit::writeSpreadsheet((folder / "a.xlsx").string(), "Т", {{"ID", "Име"}, lines})),
+                  "File too large");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    // The same list is written whole when its parts fit.
+    write({{"ID", "Име"}, lines});
+    EXPECT_EQ(textOf("A3003"), "3000");
+}
+
 TEST_F(Spreadsheet, TextsThatReadAsTheFormatsEscapeShowThemselves) {
     struct Case {
         const char* stored;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,27 @@ TEST(DatabaseFile, WritableMissingOrNoDatabase) {
         sqlite3_close(opened.db);
     }
     EXPECT_TRUE(fs::is_regular_file(folder.file("new.db")));
+}
+
+// Only a file or folder that refuses writing makes the database read-only; a
+// failing or full disk is said with the system's reason.
+TEST(DatabaseFile, OnlyARefusalOfWritingMeansReadOnly) {
+    for (int error : {EACCES, EPERM, EROFS, EISDIR}) EXPECT_TRUE(shell::refusesWriting(error)) << error;
+    for (int error : {EIO, ENOSPC, EDQUOT, ENOENT}) EXPECT_FALSE(shell::refusesWriting(error)) << error;
+}
+
+TEST(DatabaseFile, AFullDiskIsSaidWithTheSystemsReason) {
+    testing_support::TempFolder folder;
+    const std::string disk = folder.file("disk");
+    fs::create_directory(disk);
+    // A disk with no room for one more file: its own folder takes its only inode.
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k,nr_inodes=1") != 0)
+        GTEST_SKIP() << "a small disk cannot be mounted here";
+    const shell::OpenedDatabase opened = shell::openDatabase(disk + "/Kasavel.db");
+    ::umount2(disk.c_str(), MNT_DETACH);
+    EXPECT_EQ(opened.db, nullptr);
+    EXPECT_EQ(opened.state, DatabaseState::Unusable);
+    EXPECT_EQ(opened.systemReason, disk + "/Kasavel.db: No space left on device");
 }
 
 TEST(DatabaseFile, HeldByAnotherProgramIsInUse) {

@@ -75,7 +75,12 @@ int main(int argc, char** argv) {
     }
     // Without a screen line, a screen larger than every window of the program.
     const auto [screenWidth, screenHeight] = screen.value_or(std::pair{1600, 1000});
-    ui::Application application(argc, argv, screenWidth, screenHeight);
+    // The screens' file goes beside the data folder, out of the temporary
+    // folder, so that a scenario may give the program a broken one.
+    std::error_code noFolder;
+    const std::filesystem::path here = std::filesystem::current_path(noFolder);
+    ui::Application application(argc, argv, screenWidth, screenHeight,
+                                (here.has_parent_path() ? here.parent_path() : here).string());
     drive::ScriptInteraction interaction(script, std::cout);
     ui::setInteraction(&interaction);
     try {

@@ -385,11 +385,12 @@ outcome::Failure appendToFile(const std::string& path, std::string_view bytes) {
     return failureOf(std::move(failure));
 }
 
-outcome::Failure writeFile(const std::string& path, std::string_view bytes) {
+Written writeFile(const std::string& path, std::string_view bytes) {
     FileWriter file(path);
     // A write that failed is what the commit reports.
     (void)file.write(bytes);
-    return file.commit();
+    outcome::Failure committed = file.commit();
+    return {std::move(committed), file.placed()};
 }
 
 std::string withExtension(const std::string& path, std::string_view extension) {

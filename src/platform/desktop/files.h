@@ -140,9 +140,18 @@ std::string withExtension(const std::string& path, std::string_view extension);
 // and a pipe never waited on. Fails with the reason.
 outcome::Failure appendToFile(const std::string& path, std::string_view bytes);
 
+// What writing a file whole came to.
+struct Written {
+    // None when the file is in place and its folder synced.
+    outcome::Failure failure;
+    // Whether the file stands at its path: with a failure, only the folder's
+    // sync failed after the rename.
+    bool placed = false;
+};
+
 // Writes `bytes` to `path`, replacing an existing file. Fails with the reason
-// (then neither a new file nor a temporary one is left, and an existing file
-// is unchanged).
-outcome::Failure writeFile(const std::string& path, std::string_view bytes);
+// (then, unless placed, neither a new file nor a temporary one is left, and
+// an existing file is unchanged).
+Written writeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace desktop

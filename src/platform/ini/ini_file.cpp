@@ -200,6 +200,6 @@ std::optional<File> load(const std::string& path, int& error) {
     return File(bytes);
 }
 
-outcome::Failure save(const File& file, const std::string& path) { return desktop::writeFile(path, file.bytes()); }
+desktop::Written save(const File& file, const std::string& path) { return desktop::writeFile(path, file.bytes()); }
 
 }  // namespace ini

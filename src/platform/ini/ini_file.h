@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/files.h"
 #include "platform/failure/failure.h"
 
 namespace ini {
@@ -45,7 +46,8 @@ private:
 // an error, and nothing waits on a pipe.
 std::optional<File> load(const std::string& path, int& error);
 // Writes the file under a temporary name beside `path` and renames it into
-// place; fails with the system's reason.
-[[nodiscard]] outcome::Failure save(const File& file, const std::string& path);
+// place; fails with the system's reason, and tells whether the file was
+// placed all the same (only its folder's sync failed).
+[[nodiscard]] desktop::Written save(const File& file, const std::string& path);
 
 }  // namespace ini

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "platform/desktop/files.h"
@@ -17,6 +18,9 @@ namespace print {
 namespace {
 
 constexpr double pictureDpi = 150;
+
+const char* const picturesUnsynced =
+    "Сликите се сместени под своите имиња, но не е потврдено дека имињата ќе останат на дискот: ";
 
 std::string encoded(const QImage& image, const char* format) {
     QByteArray bytes;
@@ -60,12 +64,32 @@ std::vector<std::string> existingPictures(const Document& document, const std::s
 outcome::Failure savePictures(const Document& document, const std::string& folder) {
     const auto paper = pageArea(document.setup);
     if (!paper) return outcome::Failure(detail::refusedSetup);
+    // Every page is written beside its name first; the pictures of an earlier
+    // save are replaced only once all of them are, so that a failure leaves
+    // the earlier set whole, never new and old pages mixed.
+    std::vector<std::unique_ptr<desktop::FileWriter>> pages;
+    const auto pathOf = [&](std::size_t i) { return std::filesystem::absolute(folder) / pictureName(i + 1); };
     for (std::size_t i = 0; i < document.pageCount(); ++i) {
         const std::string png = encoded(detail::picture(document.page(i), *paper, pictureDpi), "PNG");
-        const std::string path = (std::filesystem::path(folder) / pictureName(i + 1)).string();
-        if (outcome::Failure failure = desktop::writeFile(path, png); failure.failed())
-            return desktop::namingFile(path, failure);
+        auto& page = *pages.emplace_back(std::make_unique<desktop::FileWriter>(pathOf(i).string()));
+        // A write that failed is what the close reports.
+        if (page.started()) (void)page.write(png);
+        if (outcome::Failure failure = page.close(); failure.failed())
+            return desktop::namingFile(pathOf(i).string(), failure);
     }
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (outcome::Failure failure = pages[i]->placeable(); failure.failed())
+            return desktop::namingFile(pathOf(i).string(), failure);
+    // A page whose folder could not be synced is in place all the same: the
+    // others follow it, so that the set stays one.
+    outcome::Failure unsynced;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        outcome::Failure failure = pages[i]->commit();
+        if (!failure.failed()) continue;
+        if (!pages[i]->placed()) return desktop::namingFile(pathOf(i).string(), failure);
+        if (!unsynced.failed()) unsynced = desktop::namingFile(pathOf(i).string(), failure);
+    }
+    if (unsynced.failed()) return outcome::Failure(std::string(picturesUnsynced) + unsynced.message());
     return {};
 }
 

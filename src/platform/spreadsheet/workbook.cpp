@@ -1,12 +1,117 @@
 #include "platform/spreadsheet/workbook.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
 
+#include "platform/desktop/files.h"
 #include "platform/text/utf8.h"
+
+// libxlsxwriter makes each part of a workbook (the sheet's rows, styles,
+// relations ...) in a temporary file through lxw_tmpfile, writes it with
+// stdio and packs what it reads back, never looking at a failed write: a
+// full temporary folder would leave a workbook with rows missing. This
+// program's own lxw_tmpfile, which the library's calls reach in its place,
+// makes those files and keeps the first failure of their writes and reads
+// for the workbook being written.
+namespace spreadsheet::detail {
+
+// The system's error number of the first failure among a workbook's part files.
+struct PartFailure {
+    int error = 0;
+    void keep(int e) {
+        if (error == 0) error = e ? e : EIO;
+    }
+};
+
+namespace {
+
+// The workbook on whose behalf the library is called just now.
+thread_local std::shared_ptr<PartFailure> partsOf;
+
+struct PartFile {
+    int fd;
+    std::shared_ptr<PartFailure> failure;
+};
+
+::ssize_t readPart(void* cookie, char* buffer, std::size_t size) {
+    auto* part = static_cast<PartFile*>(cookie);
+    for (;;) {
+        const ::ssize_t n = ::read(part->fd, buffer, size);
+        if (n >= 0 || errno != EINTR) {
+            if (n < 0) part->failure->keep(errno);
+            return n;
+        }
+    }
+}
+
+// Every byte, or a failure kept (stdio then gives up on the rest).
+::ssize_t writePart(void* cookie, const char* bytes, std::size_t size) {
+    auto* part = static_cast<PartFile*>(cookie);
+    for (std::size_t done = 0; done < size;) {
+        const ::ssize_t n = ::write(part->fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            part->failure->keep(n < 0 ? errno : EIO);
+            return 0;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<::ssize_t>(size);
+}
+
+int seekPart(void* cookie, ::off64_t* offset, int whence) {
+    auto* part = static_cast<PartFile*>(cookie);
+    const ::off64_t at = ::lseek64(part->fd, *offset, whence);
+    if (at < 0) return -1;
+    *offset = at;
+    return 0;
+}
+
+int closePart(void* cookie) {
+    auto* part = static_cast<PartFile*>(cookie);
+    if (::close(part->fd) != 0) part->failure->keep(errno);
+    delete part;
+    return 0;
+}
+
+// For the length of a library call made on behalf of one workbook.
+class OnBehalfOf {
+public:
+    explicit OnBehalfOf(std::shared_ptr<PartFailure> failure) : before_(std::exchange(partsOf, std::move(failure))) {}
+    ~OnBehalfOf() { partsOf = std::move(before_); }
+    OnBehalfOf(const OnBehalfOf&) = delete;
+    OnBehalfOf& operator=(const OnBehalfOf&) = delete;
+
+private:
+    std::shared_ptr<PartFailure> before_;
+};
+
+}  // namespace
+}  // namespace spreadsheet::detail
+
+// A new file in `folder` (the temporary folder when none is given), gone from
+// the folder at once and from the disk when closed; null when it cannot be
+// made, which the library reports itself.
+extern "C" FILE* lxw_tmpfile(char* folder) {
+    using namespace spreadsheet::detail;
+    std::string name = (folder && *folder ? std::string(folder) : desktop::temporaryFolder()) + "/.kasavel-part-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    ::unlink(name.c_str());
+    auto failure = partsOf ? partsOf : std::make_shared<PartFailure>();
+    auto* part = new PartFile{fd, std::move(failure)};
+    FILE* file = ::fopencookie(part, "w+", {readPart, writePart, seekPart, closePart});
+    if (!file) closePart(part);
+    return file;
+}
 
 namespace spreadsheet {
 
@@ -49,7 +154,8 @@ bool fitsCell(std::string_view text) {
     return units <= cellLimit;
 }
 
-Workbook::Workbook(std::string path, desktop::Readers readers) : file_(std::move(path), readers) {
+Workbook::Workbook(std::string path, desktop::Readers readers)
+    : file_(std::move(path), readers), parts_(std::make_shared<detail::PartFailure>()) {
     if (file_.failure().failed()) {
         failure_ = file_.failure().message();
         return;
@@ -57,6 +163,8 @@ Workbook::Workbook(std::string path, desktop::Readers readers) : file_(std::move
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     errno = 0;
+    // The sheet's rows go into a part file from here on.
+    const detail::OnBehalfOf parts(parts_);
     book_ = workbook_new_opt(file_.temporary().c_str(), &options);
     if (book_) sheet_ = workbook_add_worksheet(book_, nullptr);
     if (!sheet_) failure_ = errno ? std::strerror(errno) : lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
@@ -64,6 +172,7 @@ Workbook::Workbook(std::string path, desktop::Readers readers) : file_(std::move
 
 Workbook::~Workbook() {
     // Closing writes the file; a workbook never saved leaves none behind (file_ removes it).
+    const detail::OnBehalfOf parts(parts_);
     if (book_) workbook_close(book_);
 }
 
@@ -115,10 +224,16 @@ void Workbook::text(int row, int column, std::string_view value, int style) {
 outcome::Failure Workbook::save() {
     if (!book_) return outcome::Failure(failure_);
     errno = 0;
-    const lxw_error closed = workbook_close(book_);
+    lxw_error closed = LXW_NO_ERROR;
+    {
+        const detail::OnBehalfOf parts(parts_);
+        closed = workbook_close(book_);
+    }
     // libxlsxwriter says what it was doing; the system's reason, where it left one, says why.
     const int error = errno;
     book_ = nullptr;
+    // A part not written whole was packed as far as it went: the workbook lacks it.
+    if (parts_->error != 0) return outcome::Failure(std::strerror(parts_->error));
     if (closed != LXW_NO_ERROR) return outcome::Failure(error ? std::strerror(error) : lxw_strerror(closed));
     if (!failure_.empty()) return outcome::Failure(failure_);
     return file_.place();

@@ -4,6 +4,7 @@
 // order, so that a sheet of 100,000 rows is streamed to disk instead of held.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ struct lxw_worksheet;
 struct lxw_format;
 
 namespace spreadsheet {
+
+namespace detail {
+struct PartFailure;
+}
 
 // The most characters a cell holds, as the sheet counts them: a character
 // beyond the 16-bit range counts twice.
@@ -60,13 +65,15 @@ public:
     void text(int row, int column, std::string_view value, int style);
 
     // Writes the file under a temporary name in its folder and renames it into
-    // place; fails with the reason (and no file) when it could not be written.
+    // place; fails with the reason (and no file) when it or any part the
+    // library made on the way (in the temporary folder) could not be written whole.
     [[nodiscard]] outcome::Failure save();
 
 private:
     // Keeps libxlsxwriter's first failure; the calls after it do nothing.
     void check(int error);
     desktop::FileByName file_;
+    std::shared_ptr<detail::PartFailure> parts_;
     std::string failure_;  // the first failure, as save() reports it
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;

@@ -35,10 +35,10 @@ Application::Application(int& argc, char** argv, bool offscreen) {
     start(argc, argv);
 }
 
-Application::Application(int& argc, char** argv, int screenWidth, int screenHeight) {
+Application::Application(int& argc, char** argv, int screenWidth, int screenHeight, const std::string& screenFolder) {
     // The offscreen platform reads its screens from a file named after the
     // platform's name; it is read as the application starts.
-    QTemporaryFile screens;
+    QTemporaryFile screens(QString::fromStdString(screenFolder) + "/.kasavel-screens-XXXXXX");
     if (screens.open()) {
         screens.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2}]})")
                           .arg(screenWidth)

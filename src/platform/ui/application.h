@@ -2,6 +2,7 @@
 // The GUI toolkit's application object, set up as every window of the system
 // expects: the fonts and sizes its pixel layouts were made for.
 #include <memory>
+#include <string>
 
 namespace ui {
 
@@ -9,8 +10,10 @@ class Application {
 public:
     // `offscreen`: no display, for the scenario driver and tests.
     Application(int& argc, char** argv, bool offscreen = false);
-    // Offscreen, on one screen of the size given.
-    Application(int& argc, char** argv, int screenWidth, int screenHeight);
+    // Offscreen, on one screen of the size given, which the toolkit reads from
+    // a file made in `screenFolder` for the start (not the temporary folder,
+    // whose faults the program itself must meet).
+    Application(int& argc, char** argv, int screenWidth, int screenHeight, const std::string& screenFolder);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

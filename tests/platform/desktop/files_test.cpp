@@ -47,9 +47,9 @@ TEST(WithExtension, AddedOnlyToANameWithoutOne) {
 TEST(WriteFile, WritesTheBytesAndReplacesAnOldFile) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("a.txt");
-    EXPECT_EQ(said(desktop::writeFile(path, std::string("one\r\ntwo\0", 9))), "");
+    EXPECT_EQ(said(desktop::writeFile(path, std::string("one\r\ntwo\0", 9)).failure), "");
     EXPECT_EQ(fileBytes(path), std::string("one\r\ntwo\0", 9));
-    EXPECT_EQ(said(desktop::writeFile(path, "new")), "");
+    EXPECT_EQ(said(desktop::writeFile(path, "new").failure), "");
     EXPECT_EQ(fileBytes(path), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
@@ -57,7 +57,7 @@ TEST(WriteFile, WritesTheBytesAndReplacesAnOldFile) {
 TEST(WriteFile, FailureGivesTheReasonAndLeavesNothing) {
     testing_support::TempFolder folder;
     // A missing folder: nothing can be created.
-    EXPECT_EQ(said(desktop::writeFile(folder.file("missing/a.txt"), "x")), "No such file or directory");
+    EXPECT_EQ(said(desktop::writeFile(folder.file("missing/a.txt"), "x").failure), "No such file or directory");
 }
 
 TEST(WriteFile, WhatIsNoFileIsRefusedByNameAndLeftAlone) {
@@ -67,7 +67,7 @@ TEST(WriteFile, WhatIsNoFileIsRefusedByNameAndLeftAlone) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     fs::create_symlink("/dev/null", device);  // a device, reached as the user may name it
     for (const std::string& target : {dir, pipe, device}) {
-        EXPECT_EQ(said(desktop::writeFile(target, "x")), target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
+        EXPECT_EQ(said(desktop::writeFile(target, "x").failure), target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
         EXPECT_FALSE(desktop::temporaryBeside(target).ok()) << target;
     }
     EXPECT_TRUE(fs::is_directory(dir));
@@ -212,7 +212,7 @@ TEST(FileWriter, StaleTemporaryFilesGoWhenAFileIsWrittenInTheirFolder) {
     for (const auto& file : beside) std::ofstream(folder.file(file.name)) << "partial";
     fs::create_directory(folder.file(".kasavel-" + dead + "-folder"));  // not a file: left alone
     for (const auto& write : std::vector<std::function<void()>>{
-             [&] { EXPECT_EQ(said(desktop::writeFile(target, "whole")), ""); },
+             [&] { EXPECT_EQ(said(desktop::writeFile(target, "whole").failure), ""); },
              [&] { EXPECT_EQ(said(desktop::renameInto(desktop::temporaryBeside(folder.file("b.txt")).value(), target)), ""); }}) {
         write();
         for (const auto& file : beside) EXPECT_EQ(fs::exists(folder.file(file.name)), file.stays) << file.name;
@@ -240,7 +240,7 @@ TEST(FileWriter, AKilledWritersFileStaysOnceSetAside) {
         ::waitpid(child, &status, 0);
         ASSERT_EQ(WEXITSTATUS(status), 9);
         ASSERT_EQ(namesIn(folder.path()).size(), 1u);
-        EXPECT_EQ(said(desktop::writeFile(target, "next batch")), "");
+        EXPECT_EQ(said(desktop::writeFile(target, "next batch").failure), "");
         const auto names = namesIn(folder.path());
         using Names = std::vector<std::string>;
         const Names expected = setAside ? Names{"N1012261.ABC", "N1012261.ABC.задржан"} : Names{"N1012261.ABC"};
@@ -307,7 +307,7 @@ TEST(FileWriter, TheLongestNameIsWrittenAndSetAside) {
     std::string longest(253, 'a');
     longest += "ж";  // 255 bytes, its last character two of them
     ASSERT_EQ(longest.size(), 255u);
-    EXPECT_EQ(said(desktop::writeFile(folder.file(longest), "whole")), "");
+    EXPECT_EQ(said(desktop::writeFile(folder.file(longest), "whole").failure), "");
     EXPECT_EQ(fileBytes(folder.file(longest)), "whole");
     desktop::FileWriter file(folder.file(longest));
     file.write("kept");
@@ -315,7 +315,7 @@ TEST(FileWriter, TheLongestNameIsWrittenAndSetAside) {
     const std::string kept = file.keep();
     EXPECT_EQ(fs::path(kept).filename().string(), std::string(255 - 15, 'a') + ".задржан");
     EXPECT_EQ(fileBytes(kept), "kept");
-    EXPECT_EQ(said(desktop::writeFile(folder.file(longest + "b"), "x")), "File name too long");
+    EXPECT_EQ(said(desktop::writeFile(folder.file(longest + "b"), "x").failure), "File name too long");
 }
 
 TEST(Presence, TellsWhatStandsOrWhyItCannotBeTold) {

@@ -75,13 +75,13 @@ TEST(IniFile, LoadAndSave) {
     EXPECT_EQ(error, 0);
     ini::File f;
     f.write("s", "k", "v");
-    ASSERT_EQ(testing_support::said(ini::save(f, path)), "");
+    ASSERT_EQ(testing_support::said(ini::save(f, path).failure), "");
     const auto back = ini::load(path, error);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->bytes(), f.bytes());
     // Only the file itself: no temporary left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
-    EXPECT_NE(testing_support::said(ini::save(f, folder.file("missing/reports.cfg"))), "");
+    EXPECT_NE(testing_support::said(ini::save(f, folder.file("missing/reports.cfg")).failure), "");
 }
 
 // Whatever stands at the path, loading ends at once: a file is read, anything

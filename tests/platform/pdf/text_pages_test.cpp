@@ -24,7 +24,7 @@ struct Written {
                      pdf::TextRow rows = pdf::TextRow::Baseline) {
         const outcome::Result<std::string> bytes = pdf::textPages(doc, width, height, rows);
         EXPECT_EQ(testing_support::said(bytes.failure()), "");
-        EXPECT_EQ(testing_support::said(desktop::writeFile(path, bytes.value())), "");
+        EXPECT_EQ(testing_support::said(desktop::writeFile(path, bytes.value()).failure), "");
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -99,6 +100,39 @@ TEST(PrintOutput, AFailedSaveNamesTheFileAndTheReasonAndLeavesNoFile) {
                   folder.file("page-001.png") + ": File too large");
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// A new set of pictures over an earlier one: when one page cannot be written,
+// the earlier set stays whole, not new and old pages mixed.
+TEST(PrintOutput, PicturesThatCannotAllBeWrittenLeaveTheEarlierSetWhole) {
+    testing_support::TempFolder folder;
+    print::Document earlier = threePages();
+    earlier.newPage().text(20, 10, "Страна 4", {"Arial", 12, true});
+    ASSERT_EQ(testing_support::said(print::savePictures(earlier, folder.path().string())), "");
+    std::vector<std::string> before;
+    for (const char* name : {"page-001.png", "page-002.png", "page-003.png", "page-004.png"})
+        before.push_back(testing_support::fileBytes(folder.file(name)));
+    // Page 2 of the new set is full of text, a larger picture than the others.
+    print::Document next;
+    next.setup = earlier.setup;
+    for (int i = 1; i <= 4; ++i) {
+        print::Page& p = next.newPage();
+        p.text(20, 10, "Нова " + std::to_string(i), {"Arial", 12, true});
+        for (int line = 0; i == 2 && line < 40; ++line)
+            p.text(20, 20 + line * 4, std::string(60, static_cast<char>('A' + line % 26)), {"Arial", 10, false});
+    }
+    {
+        std::size_t largest = 0;
+        for (const std::string& bytes : before) largest = std::max(largest, bytes.size());
+        testing_support::FileSizeLimit full(largest + 4000);
+        EXPECT_EQ(testing_support::said(print::savePictures(next, folder.path().string())),
+                  folder.file("page-002.png") + ": File too large");
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(testing_support::fileBytes(folder.file("page-00" + std::to_string(i + 1) + ".png")) == before[i])
+            << "page " << i + 1 << " is the earlier one";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              4);
 }
 
 TEST(PrintOutput, APdfTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
