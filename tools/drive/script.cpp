@@ -110,9 +110,10 @@ Line parse(const std::string& text, int lineNumber) {
             l.value = std::string(word(rest));
             if (l.value != "Insert" && l.value != "Delete" && l.value != "Enter" && l.value != "Escape" &&
                 l.value != "Backspace" && l.value != "Space" && l.value != "Tab" && l.value != "Shift+Tab" &&
-                l.value != "Alt+Down" && !isAccelerator(l.value))
-                throw Unreadable("key Insert, Delete, Backspace, Space, Enter, Escape, Tab, Shift+Tab, Alt+Down or "
-                                 "Alt+letter expected: " + text);
+                l.value != "Alt+Down" && l.value != "Left" && l.value != "Right" && l.value != "Shift+Left" &&
+                l.value != "Shift+Right" && !isAccelerator(l.value))
+                throw Unreadable("key Insert, Delete, Backspace, Space, Enter, Escape, Tab, Shift+Tab, Alt+Down, "
+                                 "Left, Right, Shift+Left, Shift+Right or Alt+letter expected: " + text);
             break;
         case Verb::Close:
             target(l, word(rest), false);
