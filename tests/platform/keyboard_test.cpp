@@ -29,12 +29,14 @@ void typeText(QWidget* widget, std::string_view text) {
 }
 
 // Presses keys on a line edit: plain characters are typed, and {Name} is one of
-// the keys Home, End, Left, Right, Backspace, Delete, SelectAll (Ctrl+A),
+// the keys Home, End, Left, Right, ShiftLeft, ShiftRight (a selection grown by
+// one character), Backspace, Delete, SelectAll (Ctrl+A),
 // ClickEnd (a mouse click at the right edge), Leave (the focus goes elsewhere).
 void press(QLineEdit* edit, std::string_view keys) {
     const std::map<std::string_view, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
         {"Home", {Qt::Key_Home, {}}},           {"End", {Qt::Key_End, {}}},
         {"Left", {Qt::Key_Left, {}}},           {"Right", {Qt::Key_Right, {}}},
+        {"ShiftLeft", {Qt::Key_Left, Qt::ShiftModifier}}, {"ShiftRight", {Qt::Key_Right, Qt::ShiftModifier}},
         {"Backspace", {Qt::Key_Backspace, {}}}, {"Delete", {Qt::Key_Delete, {}}},
         {"SelectAll", {Qt::Key_A, Qt::ControlModifier}},
     };
@@ -179,6 +181,18 @@ TEST_F(Keyboard, NumberBoxesTakeOnlyNumbersThatFitTheirMask) {
         {"99999999", 0, "{SelectAll}15.000{Leave}", "   15000", 15000},
         {"99999999", 0, "{SelectAll}1.5{Leave}", "     1.5", 0, false},  // a group half typed reads as no number
         {"99.99", 0, "{SelectAll}10,5{Leave}", "10.50", 10.5},
+        // A separator doubled by slip is refused alone.
+        {"9999999999999.99", 0, "{SelectAll}1.500,,50{Leave}", "         1500.50", 1500.5},
+        {"9999999999999.99", 0, "{SelectAll}2..5{Leave}", "            2.50", 2.5},
+        // A grouped amount corrected inside: a deletion or a key is taken while
+        // keys typed at the caret can still make it one amount; left half
+        // corrected, the box shows what it holds and reads as no number.
+        {"9999999999999.99", 0, "{SelectAll}1.500,00{Left}{Left}{Left}{Left}{Left}{Backspace}{Leave}", "         1.00,00", 0, false},
+        {"9999999999999.99", 0, "{SelectAll}1.500,00{Left}{Left}{Left}{Left}{Left}{Backspace}7{Leave}", "         1700.00", 1700},
+        {"9999999999999.99", 0, "{SelectAll}1.500,00{Left}{Left}{Left}{ShiftLeft}{ShiftLeft}{ShiftLeft}7{Leave}", "          1.7,00", 0, false},
+        {"9999999999999.99", 0, "{SelectAll}1.500,00{Left}{Left}{Left}{ShiftLeft}{ShiftLeft}{ShiftLeft}700{Leave}", "         1700.00", 1700},
+        {"9999999999999.99", 0, "{SelectAll}1.500,00{Left}{Left}{Left}{Delete}{Leave}", "         1.50000", 0, false},  // the comma may come back
+        {"9999999999999.99", 500, "{Home}{ShiftRight}{ShiftRight}{ShiftRight}2.000{Leave}", "         2000.00", 2000},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -149,6 +149,40 @@ TEST(NumberMask, WhatMayBeTypedAndWhatItReadsAs) {
     EXPECT_EQ(ui::mask::parseNumber("99999999", "1.5"), 0);
 }
 
+// With the caret inside a number, what may stand is what keys typed at the
+// caret can still make one amount of: a grouped amount can be corrected in
+// the middle, a separator doubled cannot stand anywhere.
+TEST(NumberMask, WhatMayStandWithTheCaretInside) {
+    struct Case {
+        const char* mask;
+        const char* text;
+        std::size_t caret;
+        bool typable;
+    } cases[] = {
+        {"9999999999999.99", "1.00,00", 2, true},     // 1.700,00 may follow
+        {"9999999999999.99", "1.00,00", 7, false},    // nothing typed at the end makes a group of 00
+        {"9999999999999.99", "1.00,00", 1, false},    // nor before the point
+        {"9999999999999.99", "1.7,00", 3, true},
+        {"9999999999999.99", "1.50000", 5, true},     // a comma at the caret
+        {"9999999999999.99", "2..00", 2, false},      // two points around no group
+        {"9999999999999.99", "1.500,,00", 6, false},
+        {"9999999999999.99", "1.500,00", 0, true},
+        {"9999999999999.99", "15000.000,00", 2, true},  // 15.000.000,00
+        {"9999999999999.99", "-1.00,00", 3, true},
+        {"9999999999999.99", "1-500", 1, false},
+        {"99999999", "1.500,50", 6, false},           // cents a box of whole numbers cannot hold
+        {"99999999", "123456.789", 6, false},         // nine digits in any reading
+        {"99999999", "1.5", 3, true},
+        {"999,999.99", "1234567", 5, true},           // the own notation: 12345.67
+        {"999,999.99", "1234567", 4, false},
+        {"999,999.99", "1.2.3", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " '" + c.text + "' " + std::to_string(c.caret));
+        EXPECT_EQ(ui::mask::typableNumber(c.mask, c.text, c.caret), c.typable);
+    }
+}
+
 // Keys typed one after the other into a number box, from the box's text and
 // selection: the text held, the number it reads as and the caret after them.
 TEST(NumberTyping, KeysTypedOneAfterTheOther) {
@@ -178,13 +212,29 @@ TEST(NumberTyping, KeysTypedOneAfterTheOther) {
         {"99999999", "", 0, 0, "15.000", "15.000", 15000},
         {"99999999", "", 0, 0, "1.500,00", "1.500,00", 1500},
         {"99", "", 0, 0, "10.000", "10.00", 10},           // a group the box has no room for
-        // What reads as no amount is refused key by key, and so are the
-        // digits right after a refused point or comma.
-        {"9999999999999.99", "", 0, 0, "1.5.0", "1.5", 1.5},
-        {"9999999999999.99", "", 0, 0, "1,500,00", "1,50", 1.5},
-        {"9999999999999.99", "", 0, 0, "1,5.3", "1,5", 1.5},
-        {"9999999999999.99", "", 0, 0, "1,5,3-", "1,5", 1.5},        // another key ends the refusal, itself refused here
+        // What reads as no amount is refused key by key; a refused point or
+        // comma alone, the digits after it typed as usual.
+        {"9999999999999.99", "", 0, 0, "1.5.0", "1.50", 1.5},
+        {"9999999999999.99", "", 0, 0, "1,500,00", "1,50", 1.5},    // a third decimal refuses the digits after it
+        {"9999999999999.99", "", 0, 0, "1,5.3", "1,53", 1.53},
+        {"9999999999999.99", "", 0, 0, "1,5,3-", "1,53", 1.53},
         {"9999999999999.99", "", 0, 0, "1500.500", "1500.50", 1500.5},
+        {"9999999999999.99", "", 0, 0, "1.500,,50", "1.500,50", 1500.5},  // a separator doubled by slip
+        {"9999999999999.99", "", 0, 0, "2..5", "2.5", 2.5},
+        {"9999999999999.99", "", 0, 0, "1500,.50", "1500,50", 1500.5},
+        {"9999999999999.99", "", 0, 0, "2x5", "25", 25},
+        {"99999999", "", 0, 0, "1.500,,00", "1.500,00", 1500},
+        {"99999999", "", 0, 0, "15..000", "15.000", 15000},
+        // Typed inside the number, a key is taken while keys typed at the
+        // caret can still make the text one amount.
+        {"9999999999999.99", "1.00,00", 2, 2, "7", "1.700,00", 1700},    // Backspace after the 5 of 1.500,00, then 7
+        {"9999999999999.99", "1.500,00", 2, 5, "7", "1.7,00", 0},        // 500 selected: 00 may follow
+        {"9999999999999.99", "1.500,00", 2, 5, "700", "1.700,00", 1700},
+        {"9999999999999.99", "1.500,00", 2, 5, "7000", "1.700,00", 1700},  // a fourth digit makes no group
+        {"9999999999999.99", "500.00", 0, 3, "2.000", "2000.00", 2000},   // the integer part selected: its point is refused
+        {"9999999999999.99", "1.500,00", 5, 5, ",", "1.500,00", 1500},    // a second comma makes no amount
+        {"9999999999999.99", "1.500.000,00", 5, 5, "5", "1.500.000,00", 1500000},
+        {"99999999", "1.500", 2, 5, "2", "1.2", 0},
         // A box without decimals takes zero cents only; the digits after a
         // refused one stay out as well.
         {"99999999", "", 0, 0, "1500,50", "1500,", 1500},

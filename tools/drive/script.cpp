@@ -1,5 +1,6 @@
 #include "tools/drive/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <map>
@@ -49,6 +50,14 @@ void target(Line& l, std::string_view w, bool needControl) {
     l.window = std::string(w.substr(0, dot));
     if (dot != std::string_view::npos) l.control = std::string(w.substr(dot + 1));
     if (l.window.empty() || (needControl && l.control.empty())) throw Unreadable("W.C expected: " + l.source);
+}
+
+// The keys a `key` line may press, besides Alt+letter.
+bool isKeyName(std::string_view key) {
+    static constexpr std::string_view names[] = {
+        "Insert", "Delete",   "Backspace", "Space", "Enter",     "Ctrl+Enter",  "Escape",
+        "Tab",    "Shift+Tab", "Alt+Down", "Left",  "Right",     "Shift+Left", "Shift+Right"};
+    return std::find(std::begin(names), std::end(names), key) != std::end(names);
 }
 
 }  // namespace
@@ -108,11 +117,9 @@ Line parse(const std::string& text, int lineNumber) {
         case Verb::Key:
             target(l, word(rest), false);
             l.value = std::string(word(rest));
-            if (l.value != "Insert" && l.value != "Delete" && l.value != "Enter" && l.value != "Escape" &&
-                l.value != "Backspace" && l.value != "Space" && l.value != "Tab" && l.value != "Shift+Tab" &&
-                l.value != "Alt+Down" && l.value != "Ctrl+Enter" && !isAccelerator(l.value))
+            if (!isKeyName(l.value) && !isAccelerator(l.value))
                 throw Unreadable("key Insert, Delete, Backspace, Space, Enter, Ctrl+Enter, Escape, Tab, Shift+Tab, "
-                                 "Alt+Down or Alt+letter expected: " + text);
+                                 "Alt+Down, Left, Right, Shift+Left, Shift+Right or Alt+letter expected: " + text);
             break;
         case Verb::Close:
             target(l, word(rest), false);

@@ -137,6 +137,10 @@ std::optional<KeyPress> plainKeyOf(const std::string& k) {
     if (k == "Enter") return KeyPress{Qt::Key_Return, Qt::NoModifier};
     if (k == "Ctrl+Enter") return KeyPress{Qt::Key_Return, Qt::ControlModifier};
     if (k == "Escape") return KeyPress{Qt::Key_Escape, Qt::NoModifier};
+    if (k == "Left") return KeyPress{Qt::Key_Left, Qt::NoModifier};
+    if (k == "Right") return KeyPress{Qt::Key_Right, Qt::NoModifier};
+    if (k == "Shift+Left") return KeyPress{Qt::Key_Left, Qt::ShiftModifier};
+    if (k == "Shift+Right") return KeyPress{Qt::Key_Right, Qt::ShiftModifier};
     return std::nullopt;
 }
 
@@ -294,6 +298,12 @@ void ScriptInteraction::run(const Line& l) {
                         pressKey(popup->focusWidget() ? popup->focusWidget() : popup, k->key, k->modifiers);
                         return;
                     }
+                }
+                // The arrows move the caret, with Shift the selection, in the control that has the focus.
+                if (l.value == "Left" || l.value == "Right" || l.value == "Shift+Left" || l.value == "Shift+Right") {
+                    const auto k = plainKeyOf(l.value);
+                    if (w.focus) pressKey(keyTarget(*w.focus), k->key, k->modifiers);
+                    return;
                 }
                 // Space acts in the control that has the focus: it presses a button, types a blank in a box.
                 if (l.value == "Space") {

@@ -61,14 +61,17 @@ std::optional<std::string> formatNumber(std::string_view mask, double value);
 // a box of whole numbers takes zero cents only ("1.500,00" reads 1500). A
 // grouped mask takes its own notation ("1,234.50").
 //
-// Whether `text` may stand in a number box while it is typed: a number that
-// fits the mask, or one on its way there by keys typed at its end ("1.5" in
-// a box of whole numbers may still become 1.500). A "-" only first; no blanks.
-bool typableNumber(std::string_view mask, std::string_view text);
+// Whether `text` may stand in a number box while it is typed, the caret at
+// `caret` (its end when not given): a number that fits the mask, or one on its
+// way there by keys typed at the caret ("1.5" in a box of whole numbers may
+// still become 1.500; "1.00,00", the caret after "1.", may become 1.700,00).
+// A "-" only first; no blanks.
+bool typableNumber(std::string_view mask, std::string_view text, std::size_t caret = std::string_view::npos);
 // The text a number box holds after typing made it `text`: a leading zero
 // that a digit follows goes, so it never counts toward the digits ("012" holds
-// "12"); std::nullopt when the result is not typable. `caret`, when given, is
-// moved left by the characters taken out before it.
+// "12"); std::nullopt when the result is not typable at the caret (at its end
+// when none is given). `caret`, when given, is moved left by the characters
+// taken out before it.
 std::optional<std::string> typedNumber(std::string_view mask, std::string_view text, int* caret = nullptr);
 // The number `text` reads as in a box of the mask, written as the program
 // writes numbers: a leading "-", the digits, "." and the decimals as typed

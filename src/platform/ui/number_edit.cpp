@@ -9,8 +9,10 @@ namespace ui::detail {
 
 namespace {
 
-// Keeps out what reaches the editor around its typing (an input method):
-// only a number that fits the mask stands in it.
+// Keeps out what reaches the editor around its typing (Backspace, Delete, an
+// input method): only a text on its way to a number that fits the mask, by
+// keys typed at the caret, stands in it ("1.00,00" after "1." may become
+// 1.700,00).
 class NumberGuard : public QValidator {
 public:
     explicit NumberGuard(NumberEdit* edit) : QValidator(edit), edit_(edit) {}

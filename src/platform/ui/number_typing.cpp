@@ -26,12 +26,10 @@ bool isBlank(std::string_view k) {
 }  // namespace
 
 bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys) {
-    const bool grouped = mask.find(',') != std::string_view::npos;
     bool all = true;
     for (const std::string_view k : utf8::chars(keys)) {
-        const bool separator = k == "." || (k == "," && !grouped);
-        if (!isDigit(k) && !separator) box.fractionRefused = false;
-        if ((isDigit(k) && box.fractionRefused) || (k == "-" && !minus)) {
+        if (!isDigit(k)) box.fractionRefused = false;
+        if (box.fractionRefused || (k == "-" && !minus)) {
             all = false;
             continue;
         }
@@ -44,8 +42,10 @@ bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_v
         int caret = static_cast<int>(from) + 1;
         const auto held = typedNumber(mask, candidate, &caret);
         if (!held) {
-            // Past a separator a refused digit is a decimal too many: so are those after it.
-            box.fractionRefused = separator || (isDigit(k) && box.text.find_first_of(".,") < from);
+            // Past a separator a refused digit is a decimal too many: so are
+            // those after it. Any other refused key is dropped alone, and the
+            // digits after it typed ("1.500,,50" holds 1.500,50).
+            box.fractionRefused = isDigit(k) && box.text.find_first_of(".,") < from;
             all = false;
             continue;
         }
