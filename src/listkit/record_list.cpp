@@ -62,9 +62,9 @@ void openRecordList(const RecordListSpec& definition) {
         ui::WaitWindow wait(CPORSEPREZEMAATPODATOCITEODBAZA);
         shell::createTables(shell::app().DB, definition.createStatements);
     }
-    std::vector<std::string> read = definition.createStatements;
-    read.insert(read.end(), definition.readStatements.begin(), definition.readStatements.end());
-    if (!shell::columnTypesKept(shell::app().DB, read)) return;
+    std::vector<std::string> tables = definition.createStatements;
+    tables.insert(tables.end(), definition.readStatements.begin(), definition.readStatements.end());
+    if (!shell::columnTypesKept(shell::app().DB, tables)) return;
     if (definition.admit && !definition.admit()) return;
     ui::defineWindow({.name = definition.window,
                       .kind = ui::WindowKind::Child,

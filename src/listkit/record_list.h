@@ -52,8 +52,8 @@ struct RecordListSpec {
     std::vector<int> buttonColumns = {30, 180, 330};
     ListButtons buttons = BUTTONS16;
     // Runs after the tables are created and their column types checked, and
-    // before the window is defined;
-    // false keeps the window from opening (it has told the user why).
+    // before the window is defined; false keeps the window from opening (it
+    // has told the user why).
     std::function<bool()> admit;
     // Defines the controls of the row above the grid, ahead of the grid in the
     // focus order; they get the state for their handlers.
