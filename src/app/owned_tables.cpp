@@ -13,7 +13,9 @@ void createOwnedTables(sqlite3* db) {
     std::vector<std::string> statements = registers::registerTablesCreate();
     statements.push_back(treasury::naloziCreate());
     statements.push_back(payments::transakciiCreate());
-    // A statement that fails is said, as its owner's window says it.
+    // A statement that fails is said, as its owner's window says it. A foreign
+    // table kept without column types refuses the windows that read it, each
+    // as it opens (shell/typed_columns.h), not the start of the program.
     createTables(db, statements);
 }
 

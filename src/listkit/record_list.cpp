@@ -10,6 +10,7 @@
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/sql1.h"
+#include "shell/typed_columns.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 
@@ -61,6 +62,9 @@ void openRecordList(const RecordListSpec& definition) {
         ui::WaitWindow wait(CPORSEPREZEMAATPODATOCITEODBAZA);
         shell::createTables(shell::app().DB, definition.createStatements);
     }
+    std::vector<std::string> tables = definition.createStatements;
+    tables.insert(tables.end(), definition.readStatements.begin(), definition.readStatements.end());
+    if (!shell::columnTypesKept(shell::app().DB, tables)) return;
     if (definition.admit && !definition.admit()) return;
     ui::defineWindow({.name = definition.window,
                       .kind = ui::WindowKind::Child,

@@ -44,11 +44,16 @@ struct RecordListSpec {
     std::vector<int> widths, justify;
     std::vector<int> wholeColumns;  // widened to their widest cell (ui::Ctl::wholeColumns)
     std::vector<std::string> createStatements;  // CREATE TABLE / INDEX IF NOT EXISTS
+    // The program's CREATE statements of the other tables the window and its
+    // edit window select from by ID: not made here, their column types are
+    // checked as those of its own tables are (shell/typed_columns.h).
+    std::vector<std::string> readStatements;
     int buttonsFromBottom = 98;                 // the buttons' row: window height minus this
     std::vector<int> buttonColumns = {30, 180, 330};
     ListButtons buttons = BUTTONS16;
-    // Runs after the tables are created and before the window is defined;
-    // false keeps the window from opening (it has told the user why).
+    // Runs after the tables are created and their column types checked, and
+    // before the window is defined; false keeps the window from opening (it
+    // has told the user why).
     std::function<bool()> admit;
     // Defines the controls of the row above the grid, ahead of the grid in the
     // focus order; they get the state for their handlers.

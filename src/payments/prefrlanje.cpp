@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "payments/item_selection_window.h"
 #include "payments/payroll.h"
 #include "payments/prefrlanje.h"
 #include "payments/transakcii_sql.h"
@@ -18,6 +19,7 @@
 #include "shell/number_boxes.h"
 #include "shell/refusal.h"
 #include "shell/sql1.h"
+#include "shell/typed_columns.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 
@@ -164,6 +166,7 @@ void PREFRLANJE() {
     const std::optional<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
     if (payerTable == false) ui::msgInfo(vocab::CPORISPLAKJACNEPOSTOI, vocab::CPORGRESKA);
     if (payerTable != true) return;
+    if (!shell::columnTypesKept(shell::app().DB, itemTablesCreate())) return;
     auto payers = registers::lookup(PAYERROWS, vocab::CPORISPLAKJACNEPOSTOI, "", true);
     if (!payers) return;
     auto state = std::make_shared<State>();

@@ -7,6 +7,7 @@
 
 #include "listkit/record_list.h"
 #include "payments/item_row.h"
+#include "payments/item_selection_window.h"
 #include "payments/transakcii_sql.h"
 #include "payments/transakcii_table.h"
 #include "platform/ui/ui.h"
@@ -69,6 +70,7 @@ void TRANSAKCII() {
                              .widths = layouts::AWIDTHSTRANS,
                              .justify = layouts::AJUSTTRANS,
                              .createStatements = {transakciiCreate()},
+                             .readStatements = itemTablesCreate(),
                              .buttonColumns = {30, 180, 780},
                              .buttons = listkit::BUTTONS24,
                              .admit = [w] { return admitted(*w); },

@@ -4,6 +4,7 @@
 #include "registers/isplakjaci_sql.h"
 #include "shell/app_state.h"
 #include "shell/sql1.h"
+#include "shell/typed_columns.h"
 #include "shell/vocabulary.h"
 
 namespace registers {
@@ -20,6 +21,7 @@ bool openPayerSelection(PayerSelection& state, const std::string& window, const 
         ui::WaitWindow wait(CPORSEPREZEMAATPODATOCITEODBAZA);
         shell::createTables(shell::app().DB, tables);
     }
+    if (!shell::columnTypesKept(shell::app().DB, tables)) return false;
     auto payers = lookup(PAYERROWS, CPORPRAZNAISPLAKJACI, "", true);
     if (!payers) return false;
     state.payers = std::move(*payers);

@@ -23,9 +23,9 @@ struct PayerSelection {
 };
 
 // The opening steps: false when the window is open already (it comes in
-// front); the tables made
-// in the wait window; the payers looked up (false without payers, their
-// message shown) and the first one chosen.
+// front); the tables made in the wait window and their column types checked
+// (false when one is refused, the user told why); the payers looked up (false
+// without payers, their message shown) and the first one chosen.
 bool openPayerSelection(PayerSelection& state, const std::string& window, const std::vector<std::string>& tables);
 
 // The same on a new state of the window's own kind; null when it does not open.

@@ -13,6 +13,7 @@
 #include "shell/date_boxes.h"
 #include "shell/dialog_buttons.h"
 #include "shell/sql1.h"
+#include "shell/typed_columns.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 #include "treasury/day_after.h"
@@ -193,6 +194,7 @@ void IMPORTPLATA() {
     const std::optional<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
     if (payerTable == false) ui::msgInfo(vocab::CPORPRAZNAISPLAKJACI, vocab::CPORGRESKA);
     if (payerTable != true) return;
+    if (!shell::columnTypesKept(shell::app().DB, registers::payerCreateStatements())) return;
     auto payers = registers::lookup(registers::PAYERROWS, vocab::CPORPRAZNAISPLAKJACI, "", true);
     if (!payers) return;
     auto state = std::make_shared<State>();

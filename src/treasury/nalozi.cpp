@@ -13,6 +13,7 @@
 #include "shell/vocabulary.h"
 #include "treasury/nalozi_table.h"
 #include "treasury/order_list_row.h"
+#include "treasury/order_selection.h"
 #include "treasury/order_forms.h"
 #include "treasury/order_values.h"
 
@@ -77,6 +78,7 @@ void NALOZI(const std::string& formCode) {
                              .justify = layouts::AJUSTNALOZI,
                              .wholeColumns = order::WHOLE,
                              .createStatements = {naloziCreate()},
+                             .readStatements = orderTablesCreate(),
                              .buttonColumns = {30, 180, 780},
                              .buttons = listkit::BUTTONS24,
                              .admit = [orders] { return admitForm(*orders); },
