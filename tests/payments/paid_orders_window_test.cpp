@@ -19,6 +19,7 @@
 #include "shell/vocabulary.h"
 #include "support/file_bytes.h"
 #include "support/items_fixture.h"
+#include "support/kept_records_denied.h"
 #include "support/temp_folder.h"
 #include "treasury/kept_files.h"
 #include "treasury/nalozi_table.h"
@@ -199,15 +200,10 @@ TEST_F(PaidOrdersDialog, WhenTheRecordsOfKeptFilesCannotBeMadeNothingIsStoredOrS
     std::string storedFirst;
     ui.inModal = [&](const std::string& window) {
         if (window != "frmIzvestajNaloziChange") return;
-        sqlite3_set_authorizer(
-            db,
-            [](void*, int action, const char* what, const char*, const char*, const char*) {
-                return action == SQLITE_CREATE_TABLE && std::string_view(what) == "ZadrzaniFajlovi" ? SQLITE_DENY
-                                                                                                    : SQLITE_OK;
-            },
-            nullptr);
-        confirm(window);
-        sqlite3_set_authorizer(db, nullptr, nullptr);
+        {
+            const testing_support::KeptRecordsDenied denied(db);
+            confirm(window);
+        }
         shownFirst = ui.shown;
         storedFirst = shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0);
         filesFirst = namesIn(trezor);

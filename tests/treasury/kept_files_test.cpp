@@ -14,6 +14,7 @@
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 #include "support/file_bytes.h"
+#include "support/kept_records_denied.h"
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"
@@ -169,15 +170,10 @@ TEST_F(KeptFiles, AFileCommittedWithItsOrdersIsNamedToSendUntilItIsInPlace) {
 // would): SQLite's reason is shown and the caller stores and sets aside
 // nothing; making it again once it can succeeds.
 TEST_F(KeptFiles, RecordsThatCannotBeMadeAreSaidWithSQLitesReason) {
-    sqlite3_set_authorizer(
-        db,
-        [](void*, int action, const char* what, const char*, const char*, const char*) {
-            return action == SQLITE_CREATE_TABLE && std::string_view(what) == "ZadrzaniFajlovi" ? SQLITE_DENY
-                                                                                                : SQLITE_OK;
-        },
-        nullptr);
-    EXPECT_FALSE(treasury::makeKeptRecords(db));
-    sqlite3_set_authorizer(db, nullptr, nullptr);
+    {
+        const testing_support::KeptRecordsDenied denied(db);
+        EXPECT_FALSE(treasury::makeKeptRecords(db));
+    }
     EXPECT_EQ(ui.shown, Texts{"stop||not authorized Query is : CREATE TABLE IF NOT EXISTS ZadrzaniFajlovi (Ime TEXT "
                               "NOT NULL PRIMARY KEY)"});
     EXPECT_EQ(recorded(), "(no table)");
