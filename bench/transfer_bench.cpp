@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "payments/payroll.h"
 #include "payments/transakcii_table.h"
@@ -85,8 +86,8 @@ int main() {
 
     std::printf("Employee transfer, %d employees (%ju bytes of payroll table), best of %d:\n", employees,
                 static_cast<std::uintmax_t>(std::filesystem::file_size(table)), runs);
-    payments::Payroll payroll;
-    const double read = best([&] { payroll = payments::readPayroll(table); });
+    std::vector<payments::Employment> records;
+    const double read = best([&] { records = std::move(payments::readPayroll(table).value()); });
     const double bytes = best([&] {
         std::ifstream in(table, std::ios::binary);
         const std::string all{std::istreambuf_iterator<char>(in), {}};
@@ -100,7 +101,7 @@ int main() {
         sqlite3_close(db);
         db = openDatabase(database);
     };
-    const double transfer = best([&] { payments::PREFRLI(db, payroll.records, item, 2026); }, fresh);
+    const double transfer = best([&] { payments::PREFRLI(db, records, item, 2026); }, fresh);
     const std::string transferred(shell::SQL(db, "SELECT COUNT(*) FROM Transakcii").cell(0, 0));
     // The same number of rows inserted with fixed statements, without a lookup or a computed value.
     const double inserts = best(

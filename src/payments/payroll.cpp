@@ -25,7 +25,6 @@ const Column COLUMNS[] = {
     {"POC_RAB", 'D', &Employment::pocRab},   {"KRAJ_RAB", 'D', &Employment::krajRab},
 };
 
-Payroll refused(std::string message) { return {{}, std::move(message)}; }
 
 std::string place(std::size_t record, const char* field) {
     return "Во датотеката за работниците, записот " + std::to_string(record + 1) + ", полето " + field;
@@ -42,48 +41,51 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-Payroll readPayroll(const std::string& path) {
-    std::string error;
-    const auto table = dbase::Table::open(path, error);
-    if (!table) return refused("Датотеката за работниците не може да се отвори или е оштетена!\r\n" + path);
+outcome::Result<std::vector<Employment>> readPayroll(const std::string& path) {
+    using outcome::Failure;
+    const outcome::Result<dbase::Table> opened = dbase::Table::open(path);
+    if (!opened.ok())
+        return Failure("Датотеката за работниците не може да се отвори или е оштетена!\r\n" + path + ": " +
+                       opened.failure().message());
+    const dbase::Table& table = opened.value();
     int field[std::size(COLUMNS)];
     for (std::size_t c = 0; c < std::size(COLUMNS); ++c) {
-        field[c] = table->fieldIndex(COLUMNS[c].name);
+        field[c] = table.fieldIndex(COLUMNS[c].name);
         if (field[c] < 0)
-            return refused(std::string("Во датотеката за работниците недостасува полето ") + COLUMNS[c].name + "!");
-        if (table->fields()[static_cast<std::size_t>(field[c])].type != COLUMNS[c].type)
-            return refused(std::string("Во датотеката за работниците полето ") + COLUMNS[c].name +
+            return Failure(std::string("Во датотеката за работниците недостасува полето ") + COLUMNS[c].name + "!");
+        if (table.fields()[static_cast<std::size_t>(field[c])].type != COLUMNS[c].type)
+            return Failure(std::string("Во датотеката за работниците полето ") + COLUMNS[c].name +
                            (COLUMNS[c].type == 'D' ? " не е датум!" : " не е знаковно поле!"));
     }
-    Payroll payroll;
+    std::vector<Employment> records;
     // The header's count is not trusted for memory: a damaged one fails at
     // the first record the file does not hold.
-    const auto count = static_cast<std::size_t>(table->recordCount());
+    const auto count = static_cast<std::size_t>(table.recordCount());
     for (std::size_t r = 0; r < count; ++r) {
-        const auto record = table->read(static_cast<int>(r), error);
-        if (!record)
-            return refused("Датотеката за работниците е оштетена: записот " + std::to_string(r + 1) +
+        const outcome::Result<dbase::Record> record = table.read(static_cast<int>(r));
+        if (!record.ok())
+            return Failure("Датотеката за работниците е оштетена: записот " + std::to_string(r + 1) +
                            " не може да се прочита!");
-        Employment& e = payroll.records.emplace_back();
+        Employment& e = records.emplace_back();
         for (std::size_t c = 0; c < std::size(COLUMNS); ++c) {
-            const std::string& stored = record->values[static_cast<std::size_t>(field[c])];
+            const std::string& stored = record.value().values[static_cast<std::size_t>(field[c])];
             if (COLUMNS[c].type == 'D') {
                 const auto date = dbase::dateText(stored);
-                if (!date) return refused(place(r, COLUMNS[c].name) + " не содржи важечки датум!");
+                if (!date) return Failure(place(r, COLUMNS[c].name) + " не содржи важечки датум!");
                 e.*COLUMNS[c].value = *date;
             } else {
                 if (!printableAscii(stored))
-                    return refused(place(r, COLUMNS[c].name) + " содржи знак што не е 7-битен ASCII знак!");
+                    return Failure(place(r, COLUMNS[c].name) + " содржи знак што не е 7-битен ASCII знак!");
                 e.*COLUMNS[c].value = stored;
             }
         }
     }
-    std::stable_sort(payroll.records.begin(), payroll.records.end(),
+    std::stable_sort(records.begin(), records.end(),
                      [](const Employment& a, const Employment& b) { return a.matRab < b.matRab; });
-    return payroll;
+    return records;
 }
 
-std::string payrollFile(const std::string& folder, std::string& failure) {
+outcome::Result<std::string> payrollFile(const std::string& folder) {
     std::error_code error;
     std::vector<std::string> found;
     // Stepped with the error code: a folder that fails while it is read ends the search.
@@ -93,10 +95,9 @@ std::string payrollFile(const std::string& folder, std::string& failure) {
         if (lower(name) == "radnik.dbf" && it->is_regular_file(notAFile)) found.push_back(name);
     }
     // A folder that is not there holds no table; one that is there and cannot be read says why.
-    failure = error && error != std::errc::no_such_file_or_directory
-                  ? "Фолдерот не може да се прочита: " + folder + ": " + std::strerror(error.value())
-                  : "";
-    if (found.empty() || !failure.empty()) return {};
+    if (error && error != std::errc::no_such_file_or_directory)
+        return outcome::Failure("Фолдерот не може да се прочита: " + folder + ": " + std::strerror(error.value()));
+    if (found.empty()) return std::string();
     std::sort(found.begin(), found.end());
     const auto exact = std::find(found.begin(), found.end(), "Radnik.dbf");
     return shell::FOLDERSOSLASH(folder) + (exact != found.end() ? *exact : found.front());

@@ -59,19 +59,18 @@ void FOLDERZARUDAN(const std::string& control) {
     if (!chosen) return;  // cancelled: the folder stays
     const std::string folder = shell::trimmed(*chosen);
     ui::Ctl(WINDOW, control).text(folder);
-    std::string failure;
-    if (payrollFile(folder, failure).empty())
-        ui::msgInfo(failure.empty() ? vocab::CPORNEPOSTOIRADNIK : failure, vocab::CPORGRESKA);
+    const outcome::Result<std::string> table = payrollFile(folder);
+    if (!table.ok()) ui::msgInfo(table.failure().message(), vocab::CPORGRESKA);
+    else if (table.value().empty()) ui::msgInfo(vocab::CPORNEPOSTOIRADNIK, vocab::CPORGRESKA);
 }
 
 std::int64_t amount(const std::string& box) { return std::llround(ui::Ctl(WINDOW, box).number()); }
 
 void PREFRLANJESAVE(const State& state) {
     using namespace vocab;
-    std::string failure;
-    const std::string path = payrollFile(shownFolder(), failure);
-    if (path.empty()) {
-        shell::refuse(WINDOW, {failure.empty() ? CPORNEPOSTOIRADNIK : failure, FOLDER});
+    const outcome::Result<std::string> table = payrollFile(shownFolder());
+    if (!table.ok() || table.value().empty()) {
+        shell::refuse(WINDOW, {table.ok() ? CPORNEPOSTOIRADNIK : table.failure().message(), FOLDER});
         return;
     }
     for (const auto& [box, caption] : {std::pair{"txtTransakciiIznosBruto", "Бруто"},
@@ -95,9 +94,9 @@ void PREFRLANJESAVE(const State& state) {
         return;
     }
     if (!ui::msgYesNo("Дали навистина сакате да ги префрлите податоците ?")) return;
-    const Payroll payroll = readPayroll(path);
-    if (payroll.refusal) {
-        ui::msgInfo(*payroll.refusal, CPORGRESKA);
+    const outcome::Result<std::vector<Employment>> payroll = readPayroll(table.value());
+    if (!payroll.ok()) {
+        ui::msgInfo(payroll.failure().message(), CPORGRESKA);
         return;
     }
     sqlite3* db = shell::app().DB;
@@ -105,7 +104,7 @@ void PREFRLANJESAVE(const State& state) {
         if (missing.toShow()) ui::msgInfo(missing.message(), CPORGRESKA);
         return;
     }
-    PREFRLI(db, payroll.records, item, std::stoi(desktop::today().substr(0, 4)));
+    PREFRLI(db, payroll.value(), item, std::stoi(desktop::today().substr(0, 4)));
 }
 
 void PREFRLANJEFORMRESIZE() {

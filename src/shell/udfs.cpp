@@ -129,17 +129,15 @@ int NACINNACUVANJETOINT(std::string_view text) {
     return optionNumber(text, {&COPTIZDVOJUVA, &COPTDELIMICNO, &COPTTRAEN});
 }
 
-bool VALIDFAJLNAME(std::string_view name, std::string* refused) {
+outcome::Failure VALIDFAJLNAME(std::string_view name) {
     constexpr std::string_view forbidden = "/\\:*\"<>|";  // the blank lies below 33
     for (std::string_view c : utf8::chars(name)) {
         // Every character of more than one byte lies above 122.
         const auto code = static_cast<unsigned char>(c[0]);
-        if (c.size() > 1 || code < 33 || code > 122 || forbidden.find(c[0]) != std::string_view::npos) {
-            if (refused) *refused = std::string(c);
-            return false;
-        }
+        if (c.size() > 1 || code < 33 || code > 122 || forbidden.find(c[0]) != std::string_view::npos)
+            return outcome::Failure(vocab::CPORNEISPRAVNOIMENAFAJL + " " + std::string(c));
     }
-    return true;
+    return {};
 }
 
 void OTVORIFAJL(const std::string& file) {
@@ -148,9 +146,9 @@ void OTVORIFAJL(const std::string& file) {
         ui::msgInfo(vocab::CPORNEPOSTOIFAJLFAJL, vocab::CPORGRESKA);
         return;
     }
-    std::string refused;
-    if (!VALIDFAJLNAME(std::filesystem::path(file).filename().string(), &refused)) {
-        ui::msgInfo(vocab::CPORNEISPRAVNOIMENAFAJL + " " + refused, vocab::CPORGRESKA);
+    if (const outcome::Failure refused = VALIDFAJLNAME(std::filesystem::path(file).filename().string());
+        refused.failed()) {
+        ui::msgInfo(refused.message(), vocab::CPORGRESKA);
         return;
     }
     openOnDesktop(file);

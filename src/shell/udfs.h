@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 
 namespace shell {
@@ -78,10 +79,10 @@ int ROKOTSEPRESMETUVAODTOINT(std::string_view text);
 std::string INTTONACINNACUVANJE(long long n);
 int NACINNACUVANJETOINT(std::string_view text);
 
-// Whether a file name holds no blank, "/", "\", ":", "*", '"', "<", ">", "|"
-// and no character whose code is below 33 or above 122. Stops at the first
-// such character and gives it back in `refused`.
-bool VALIDFAJLNAME(std::string_view name, std::string* refused = nullptr);
+// Refuses a file name that holds a blank, "/", "\", ":", "*", '"', "<", ">",
+// "|" or a character whose code is below 33 or above 122: stops at the first
+// such character and tells it after CPORNEISPRAVNOIMENAFAJL and a blank.
+outcome::Failure VALIDFAJLNAME(std::string_view name);
 // Opens an existing file with its default program through the desktop; a
 // missing file or a refused name is told in an information box instead.
 void OTVORIFAJL(const std::string& file);

@@ -40,14 +40,14 @@ TEST(PayrollMutation, DamagedTablesAreRefusedOrReadClean) {
         // A new file each time: replacing one by truncation makes the file system write it out.
         const std::string damaged = folder.file(std::to_string(++made) + ".dbf");
         std::ofstream(damaged, std::ios::binary) << bytes;
-        const payments::Payroll payroll = payments::readPayroll(damaged);
+        const auto payroll = payments::readPayroll(damaged);
         std::filesystem::remove(damaged);
-        if (payroll.refusal) {
-            EXPECT_FALSE(payroll.refusal->empty()) << what;
-            EXPECT_TRUE(payroll.records.empty()) << what;
+        if (!payroll.ok()) {
+            EXPECT_FALSE(payroll.failure().message().empty()) << what;
+            EXPECT_TRUE(payroll.value().empty()) << what;
             return;
         }
-        for (const auto& e : payroll.records) {
+        for (const auto& e : payroll.value()) {
             for (const std::string* text : {&e.matRab, &e.imeRab, &e.przRab, &e.adrRab, &e.opsRab, &e.kartRab})
                 EXPECT_TRUE(printable(*text)) << what;
             EXPECT_TRUE(dateOrEmpty(e.pocRab) && dateOrEmpty(e.krajRab)) << what;
@@ -63,10 +63,10 @@ TEST(PayrollMutation, DamagedTablesAreRefusedOrReadClean) {
         for (int i = 0; i < 4; ++i) bytes[4 + static_cast<std::size_t>(i)] = static_cast<char>((count >> (8 * i)) & 0xFF);
         const std::string damaged = folder.file("count.dbf");
         std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
-        const payments::Payroll payroll = payments::readPayroll(damaged);
-        ASSERT_TRUE(payroll.refusal) << "count " << count;
-        EXPECT_NE(payroll.refusal->find(damaged), std::string::npos) << *payroll.refusal;
-        EXPECT_TRUE(payroll.records.empty());
+        const auto payroll = payments::readPayroll(damaged);
+        ASSERT_FALSE(payroll.ok()) << "count " << count;
+        EXPECT_NE(payroll.failure().message().find(damaged), std::string::npos) << payroll.failure().message();
+        EXPECT_TRUE(payroll.value().empty());
     }
     for (std::size_t at = 0; at < good.size(); ++at)
         for (const int value : {0x00, 0x01, 0x20, 0x2A, 0x7F, 0x80, 0xFF}) {

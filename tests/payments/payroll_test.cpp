@@ -36,20 +36,21 @@ TEST_F(Payroll, StableOrderByMatRabWithBytesAsStored) {
                          {employee("0303990450003", "Prv", "20260101", "20260331"), deleted,
                           employee("0101990450001", "Ana"), employee("0303990450003", "Tret", "20260501")}));
     const auto payroll = readPayroll(path);
-    ASSERT_FALSE(payroll.refusal) << *payroll.refusal;
-    ASSERT_EQ(payroll.records.size(), 4u);
+    ASSERT_TRUE(payroll.ok()) << payroll.failure().message();
+    const auto& records = payroll.value();
+    ASSERT_EQ(records.size(), 4u);
     std::vector<std::string> order;
-    for (const auto& e : payroll.records) order.push_back(e.matRab + " " + e.imeRab);
+    for (const auto& e : records) order.push_back(e.matRab + " " + e.imeRab);
     EXPECT_EQ(order, (std::vector<std::string>{"0101990450001 Ana            ", "0202990450002 Vtor           ",
                                                "0303990450003 Prv            ", "0303990450003 Tret           "}));
-    const auto& first = payroll.records[2];
+    const auto& first = records[2];
     EXPECT_EQ(first.przRab, "Petrovski           ");
     EXPECT_EQ(first.adrRab, " Ilindenska 5                 ");
     EXPECT_EQ(first.opsRab, "017");
     EXPECT_EQ(first.kartRab, "300000000211222");
     EXPECT_EQ(first.pocRab, "20260101");
     EXPECT_EQ(first.krajRab, "20260331");
-    EXPECT_EQ(payroll.records[3].krajRab, "");
+    EXPECT_EQ(records[3].krajRab, "");
 }
 
 TEST_F(Payroll, UnusableTablesAreRefused) {
@@ -85,31 +86,48 @@ TEST_F(Payroll, UnusableTablesAreRefused) {
     for (const auto& c : cases) {
         ASSERT_TRUE(writeDbf(path, c.fields, c.records)) << c.what;
         const auto payroll = readPayroll(path);
-        EXPECT_EQ(payroll.refusal.value_or("read"), c.refusal) << c.what;
-        EXPECT_TRUE(payroll.records.empty()) << c.what;
+        EXPECT_EQ(payroll.failure().message(), c.refusal) << c.what;
+        EXPECT_TRUE(payroll.value().empty()) << c.what;
     }
 }
 
-TEST_F(Payroll, DamagedFilesAreRefused) {
+TEST_F(Payroll, AnUnopenedTableIsToldWithTheReadersReason) {
     ASSERT_TRUE(writeDbf(path, payrollFields(), {employee("1", "Ana"), employee("2", "Bor"), employee("3", "Cvet")}));
     std::string bytes;
     {
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    // Cut inside the third record: the header counts a record the file does not hold.
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 20);
-    EXPECT_EQ(readPayroll(path).refusal, "Датотеката за работниците не може да се отвори или е оштетена!\r\n" + path);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << "MAT_RAB;IME_RAB\r\n1;Ana\r\n";
-    EXPECT_EQ(readPayroll(path).refusal, "Датотеката за работниците не може да се отвори или е оштетена!\r\n" + path);
-    EXPECT_EQ(readPayroll(folder.file("none.dbf")).refusal,
-              "Датотеката за работниците не може да се отвори или е оштетена!\r\n" + folder.file("none.dbf"));
+    std::string counted = bytes;
+    counted[4] = '\x02';  // the header's record count, lowest byte first
+    const std::string unopened = "Датотеката за работниците не може да се отвори или е оштетена!\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"cut inside the third record", bytes.substr(0, bytes.size() - 20),
+         "заглавјето брои повеќе записи отколку што има во датотеката"},
+        {"a count one short", counted, "во датотеката има записи што заглавјето не ги брои"},
+        {"text, not a table", "MAT_RAB;IME_RAB\r\n1;Ana\r\n", "заглавјето не е на dBase табела"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        const auto payroll = readPayroll(path);
+        EXPECT_EQ(payroll.failure().message(), unopened + path + ": " + c.reason) << c.what;
+        EXPECT_TRUE(payroll.value().empty()) << c.what;
+    }
+    EXPECT_EQ(readPayroll(folder.file("none.dbf")).failure().message(),
+              unopened + folder.file("none.dbf") + ": No such file or directory");
 }
 
 TEST_F(Payroll, TableFileInAnyCase) {
     namespace fs = std::filesystem;
-    std::string failure = "not cleared";
-    const auto tableIn = [&failure](const std::string& f) { return payments::payrollFile(f, failure); };
+    const auto tableIn = [](const std::string& f) {
+        const auto table = payments::payrollFile(f);
+        EXPECT_TRUE(table.ok()) << table.failure().message();
+        return table.value();
+    };
     EXPECT_EQ(tableIn(folder.path().string()), "");
     fs::create_directory(folder.file("radnik.dbf"));  // a folder of that name is no table
     EXPECT_EQ(tableIn(folder.path().string()), "");
@@ -117,9 +135,7 @@ TEST_F(Payroll, TableFileInAnyCase) {
     EXPECT_EQ(tableIn(folder.path().string()), folder.file("RADNIK.DBF"));
     std::ofstream(path) << "x";
     EXPECT_EQ(tableIn(folder.path().string()), path);
-    EXPECT_EQ(failure, "");
     EXPECT_EQ(tableIn(folder.file("missing")), "");
-    EXPECT_EQ(failure, "");
 }
 
 TEST_F(Payroll, AFolderThatCannotBeReadIsNamedWithTheReason) {
@@ -133,9 +149,9 @@ TEST_F(Payroll, AFolderThatCannotBeReadIsNamedWithTheReason) {
     };
     std::ofstream(path) << "x";
     for (const auto& [chosen, reason] : cases) {
-        std::string failure;
-        EXPECT_EQ(payments::payrollFile(chosen, failure), "");
-        EXPECT_EQ(failure, "Фолдерот не може да се прочита: " + chosen + ": " + reason);
+        const auto table = payments::payrollFile(chosen);
+        EXPECT_EQ(table.value(), "");
+        EXPECT_EQ(table.failure().message(), "Фолдерот не може да се прочита: " + chosen + ": " + reason);
     }
 }
 

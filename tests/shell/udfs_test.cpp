@@ -219,11 +219,11 @@ TEST(FileNames, RefusedCharactersStopAtTheFirst) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        std::string refused = "untouched";
-        EXPECT_EQ(VALIDFAJLNAME(c.name, &refused), c.refused.empty()) << c.name;
-        EXPECT_EQ(refused, c.refused.empty() ? "untouched" : c.refused) << c.name;
+        const outcome::Failure refused = VALIDFAJLNAME(c.name);
+        EXPECT_EQ(refused.failed(), !c.refused.empty()) << c.name;
+        EXPECT_EQ(refused.message(), c.refused.empty() ? "" : vocab::CPORNEISPRAVNOIMENAFAJL + " " + c.refused)
+            << c.name;
     }
-    EXPECT_FALSE(VALIDFAJLNAME("a b"));  // without asking for the character
 }
 
 TEST(FileNames, OpeningAFileTellsWhatStandsInTheWay) {

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace dbase {
 
@@ -28,7 +30,10 @@ SAFile openHook(const char* filename, const char* access) {
     std::string extension = name.substr(name.size() - 4);
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension != ".dbf") return nullptr;
-    return reinterpret_cast<SAFile>(std::fopen(openingPath.c_str(), access));
+    std::FILE* file = std::fopen(openingPath.c_str(), access);
+    // shapelib gives up without a word: the system's reason is the one to tell.
+    if (!file) lastError = std::strerror(errno);
+    return reinterpret_cast<SAFile>(file);
 }
 
 void errorHook(const char* message) { lastError = message; }
@@ -55,18 +60,18 @@ bool sameName(std::string_view a, std::string_view b) {
 std::string countDamage(DBFHandle dbf) {
     const int fd = ::fileno(reinterpret_cast<std::FILE*>(dbf->fp));
     struct stat status {};
-    if (::fstat(fd, &status) != 0) return "the file's size cannot be read";
+    if (::fstat(fd, &status) != 0) return "големината на датотеката не може да се прочита";
     // The count as stored, all 32 bits: shapelib drops the top one.
     unsigned char stored[4] = {};
-    if (::pread(fd, stored, sizeof stored, 4) != static_cast<::ssize_t>(sizeof stored)) return "the header cannot be read";
+    if (::pread(fd, stored, sizeof stored, 4) != static_cast<::ssize_t>(sizeof stored)) return "заглавјето не може да се прочита";
     const std::uint32_t count = std::uint32_t{stored[0]} | std::uint32_t{stored[1]} << 8 |
                                 std::uint32_t{stored[2]} << 16 | std::uint32_t{stored[3]} << 24;
-    if (count != static_cast<std::uint32_t>(dbf->nRecords)) return "the record count is damaged";
+    if (count != static_cast<std::uint32_t>(dbf->nRecords)) return "бројот на записи во заглавјето е оштетен";
     const long long records = dbf->nRecords;
     const long long end = dbf->nHeaderLength + records * dbf->nRecordLength;
     const long long size = status.st_size;
-    if (records < 0 || size < end) return "the header counts more records than the file holds";
-    if (size - end >= std::max(dbf->nRecordLength, 2)) return "the file holds records that the header does not count";
+    if (records < 0 || size < end) return "заглавјето брои повеќе записи отколку што има во датотеката";
+    if (size - end >= std::max(dbf->nRecordLength, 2)) return "во датотеката има записи што заглавјето не ги брои";
     return "";
 }
 
@@ -80,21 +85,19 @@ struct Table::Handle {
     }
 };
 
+Table::Table() = default;
 Table::Table(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
 Table::Table(Table&&) noexcept = default;
 Table& Table::operator=(Table&&) noexcept = default;
 Table::~Table() = default;
 
-std::optional<Table> Table::open(const std::string& path, std::string& error) {
+outcome::Result<Table> Table::open(const std::string& path) {
     openingPath = path;
     lastError.clear();
     SAHooks h = hooks();
     auto handle = std::make_unique<Handle>();
     handle->dbf = DBFOpenLL(path.c_str(), "rb", &h);
-    if (!handle->dbf) {
-        error = lastError.empty() ? "the file cannot be opened" : lastError;
-        return std::nullopt;
-    }
+    if (!handle->dbf) return outcome::Failure(lastError.empty() ? "заглавјето не е на dBase табела" : lastError);
     Table table(std::move(handle));
     DBFHandle dbf = table.handle_->dbf;
     for (int i = 0; i < DBFGetFieldCount(dbf); ++i) {
@@ -104,17 +107,12 @@ std::optional<Table> Table::open(const std::string& path, std::string& error) {
         f.name = name;
         f.type = DBFGetNativeFieldType(dbf, i);
         const int offset = dbf->panFieldOffset[i];
-        if (f.width <= 0 || offset < 1 || offset + f.width > dbf->nRecordLength) {
-            error = "the description of field " + std::to_string(i + 1) + " is damaged";
-            return std::nullopt;
-        }
+        if (f.width <= 0 || offset < 1 || offset + f.width > dbf->nRecordLength)
+            return outcome::Failure("описот на полето " + std::to_string(i + 1) + " во заглавјето е оштетен");
         table.handle_->offsets.push_back(offset);
         table.fields_.push_back(std::move(f));
     }
-    if (std::string damage = countDamage(dbf); !damage.empty()) {
-        error = std::move(damage);
-        return std::nullopt;
-    }
+    if (std::string damage = countDamage(dbf); !damage.empty()) return outcome::Failure(std::move(damage));
     return table;
 }
 
@@ -124,19 +122,13 @@ int Table::fieldIndex(std::string_view name) const {
     return -1;
 }
 
-int Table::recordCount() const { return DBFGetRecordCount(handle_->dbf); }
+int Table::recordCount() const { return handle_ ? DBFGetRecordCount(handle_->dbf) : 0; }
 
-std::optional<Record> Table::read(int index, std::string& error) const {
+outcome::Result<Record> Table::read(int index) const {
     lastError.clear();
-    const char* bytes = DBFReadTuple(handle_->dbf, index);
-    if (!bytes) {
-        error = lastError.empty() ? "the record cannot be read" : lastError;
-        return std::nullopt;
-    }
-    if (bytes[0] != ' ' && bytes[0] != '*') {
-        error = "the record's deleted flag is damaged";
-        return std::nullopt;
-    }
+    const char* bytes = handle_ ? DBFReadTuple(handle_->dbf, index) : nullptr;
+    if (!bytes) return outcome::Failure(lastError.empty() ? "записот не може да се прочита" : lastError);
+    if (bytes[0] != ' ' && bytes[0] != '*') return outcome::Failure("ознаката за избришан запис е оштетена");
     Record record;
     record.deleted = bytes[0] == '*';
     record.values.reserve(fields_.size());

@@ -1,12 +1,16 @@
 #pragma once
 // dBase tables, read only: the fields of the header and each record's bytes
 // exactly as stored (character fields at their full width, blanks kept).
-// Plain C++ over std::string; the file is closed when the Table goes.
+// Plain C++ over std::string; the file is closed when the Table goes. A
+// failure says why in the system's language, or as shapelib or the system
+// words it.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/failure/failure.h"
 
 namespace dbase {
 
@@ -24,11 +28,13 @@ struct Record {
 
 class Table {
 public:
-    // Opens the file at `path` for reading; nothing when it cannot be opened,
-    // its header is not that of a dBase table, or the header's record count
-    // disagrees with the file's size, with the reason in `error`.
-    static std::optional<Table> open(const std::string& path, std::string& error);
+    // Opens the file at `path` for reading; fails with the reason when it
+    // cannot be opened, its header is not that of a dBase table, or the
+    // header's record count disagrees with the file's size.
+    static outcome::Result<Table> open(const std::string& path);
 
+    // No file: no fields and no records, as a table moved from.
+    Table();
     Table(Table&&) noexcept;
     Table& operator=(Table&&) noexcept;
     ~Table();
@@ -38,10 +44,10 @@ public:
     int fieldIndex(std::string_view name) const;
     int recordCount() const;
 
-    // Record `index` (0-based); nothing when it cannot be read (a file cut
-    // short, or a first byte that is neither the deleted nor the live flag),
-    // with the reason in `error`.
-    std::optional<Record> read(int index, std::string& error) const;
+    // Record `index` (0-based); fails with the reason when it cannot be read
+    // (a file cut short, or a first byte that is neither the deleted nor the
+    // live flag).
+    outcome::Result<Record> read(int index) const;
 
 private:
     struct Handle;

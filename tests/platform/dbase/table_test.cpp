@@ -32,13 +32,13 @@ protected:
     testing_support::TempFolder folder;
     const std::string path = folder.file("t.dbf");
     std::size_t before = 0;
-    std::string error;
 };
 
 TEST_F(DbaseTable, FieldsAndRecordsAsStored) {
     {
-        auto table = dbase::Table::open(path, error);
-        ASSERT_TRUE(table) << error;
+        const auto opened = dbase::Table::open(path);
+        ASSERT_TRUE(opened.ok()) << opened.failure().message();
+        const dbase::Table* table = &opened.value();
         ASSERT_EQ(table->fields().size(), 3u);
         EXPECT_EQ(table->fields()[0].name, "NAME");
         EXPECT_EQ(table->fields()[0].type, 'C');
@@ -60,12 +60,12 @@ TEST_F(DbaseTable, FieldsAndRecordsAsStored) {
         };
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const auto record = table->read(i, error);
-            ASSERT_TRUE(record) << error;
-            EXPECT_EQ(record->deleted, expected[i].deleted);
-            EXPECT_EQ(record->values, expected[i].values);
+            const auto record = table->read(i);
+            ASSERT_TRUE(record.ok()) << record.failure().message();
+            EXPECT_EQ(record.value().deleted, expected[i].deleted);
+            EXPECT_EQ(record.value().values, expected[i].values);
         }
-        EXPECT_FALSE(table->read(3, error));
+        EXPECT_EQ(table->read(3).failure().message(), "записот не може да се прочита");
         EXPECT_GT(openFiles(), before);
     }
     EXPECT_EQ(openFiles(), before);
@@ -74,9 +74,16 @@ TEST_F(DbaseTable, FieldsAndRecordsAsStored) {
 TEST_F(DbaseTable, NameInAnyCase) {
     const std::string upper = folder.file("RADNIK.Dbf");
     std::filesystem::rename(path, upper);
-    auto table = dbase::Table::open(upper, error);
-    ASSERT_TRUE(table) << error;
-    EXPECT_EQ(table->recordCount(), 3);
+    const auto table = dbase::Table::open(upper);
+    ASSERT_TRUE(table.ok()) << table.failure().message();
+    EXPECT_EQ(table.value().recordCount(), 3);
+}
+
+TEST(DbaseNoTable, HasNoFieldsAndNoRecords) {
+    const dbase::Table none;
+    EXPECT_TRUE(none.fields().empty());
+    EXPECT_EQ(none.recordCount(), 0);
+    EXPECT_EQ(none.read(0).failure().message(), "записот не може да се прочита");
 }
 
 TEST_F(DbaseTable, DamagedFilesAreRefusedAndClosed) {
@@ -88,17 +95,17 @@ TEST_F(DbaseTable, DamagedFilesAreRefusedAndClosed) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
     };
 
+    const auto refusal = [&] { return dbase::Table::open(path).failure().message(); };
     rewrite("");
-    EXPECT_FALSE(dbase::Table::open(path, error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(refusal(), "заглавјето не е на dBase табела");
     rewrite("not a table at all, only text that goes on for a while beyond the header size");
-    EXPECT_FALSE(dbase::Table::open(path, error));
-    EXPECT_FALSE(dbase::Table::open(folder.file("none.dbf"), error));
+    EXPECT_EQ(refusal(), "заглавјето не е на dBase табела");
+    EXPECT_EQ(dbase::Table::open(folder.file("none.dbf")).failure().message(), "No such file or directory");
     EXPECT_EQ(openFiles(), before);
 
     // Cut in the last record: the header counts a record the file does not hold.
     rewrite(bytes.substr(0, bytes.size() - 8));
-    EXPECT_FALSE(dbase::Table::open(path, error));
+    EXPECT_EQ(refusal(), "заглавјето брои повеќе записи отколку што има во датотеката");
     EXPECT_EQ(openFiles(), before);
 
     // A record whose flag byte is neither blank nor '*'.
@@ -106,10 +113,10 @@ TEST_F(DbaseTable, DamagedFilesAreRefusedAndClosed) {
     const std::size_t headerLength = static_cast<unsigned char>(bytes[8]) + 256u * static_cast<unsigned char>(bytes[9]);
     flagged[headerLength] = 'x';
     rewrite(flagged);
-    auto table = dbase::Table::open(path, error);
-    ASSERT_TRUE(table) << error;
-    EXPECT_FALSE(table->read(0, error));
-    EXPECT_TRUE(table->read(1, error));
+    const auto table = dbase::Table::open(path);
+    ASSERT_TRUE(table.ok()) << table.failure().message();
+    EXPECT_EQ(table.value().read(0).failure().message(), "ознаката за избришан запис е оштетена");
+    EXPECT_TRUE(table.value().read(1).ok());
 }
 
 TEST_F(DbaseTable, RecordCountMustFitTheFileSize) {
@@ -121,23 +128,26 @@ TEST_F(DbaseTable, RecordCountMustFitTheFileSize) {
     ASSERT_EQ(bytes.substr(4, 4), std::string("\x03\0\0\0", 4));
     // The header's count (bytes 4 to 7, lowest first) and the bytes after the
     // records: anything but 3 records read whole is refused, never read as fewer.
+    const std::string fewer = "во датотеката има записи што заглавјето не ги брои",
+                      more = "заглавјето брои повеќе записи отколку што има во датотеката",
+                      broken = "бројот на записи во заглавјето е оштетен";
     const struct {
         const char* what;
         std::string count;
-        std::string tail;  // replaces the end-of-file byte
-        bool opens;
+        std::string tail;     // replaces the end-of-file byte
+        std::string refusal;  // empty when the table opens
     } cases[] = {
-        {"as written", std::string("\x03\0\0\0", 4), "\x1A", true},
-        {"without the end-of-file byte", std::string("\x03\0\0\0", 4), "", true},
-        {"0 while records follow", std::string("\0\0\0\0", 4), "\x1A", false},
-        {"top bit only", std::string("\0\0\0\x80", 4), "\x1A", false},
-        {"one less", std::string("\x02\0\0\0", 4), "\x1A", false},
-        {"one more", std::string("\x04\0\0\0", 4), "\x1A", false},
-        {"3 with the top bit", std::string("\x03\0\0\x80", 4), "\x1A", false},
-        {"largest", std::string("\xFF\xFF\xFF\x7F", 4), "\x1A", false},
-        {"all bits", std::string("\xFF\xFF\xFF\xFF", 4), "\x1A", false},
+        {"as written", std::string("\x03\0\0\0", 4), "\x1A", ""},
+        {"without the end-of-file byte", std::string("\x03\0\0\0", 4), "", ""},
+        {"0 while records follow", std::string("\0\0\0\0", 4), "\x1A", fewer},
+        {"top bit only", std::string("\0\0\0\x80", 4), "\x1A", broken},
+        {"one less", std::string("\x02\0\0\0", 4), "\x1A", fewer},
+        {"one more", std::string("\x04\0\0\0", 4), "\x1A", more},
+        {"3 with the top bit", std::string("\x03\0\0\x80", 4), "\x1A", broken},
+        {"largest", std::string("\xFF\xFF\xFF\x7F", 4), "\x1A", more},
+        {"all bits", std::string("\xFF\xFF\xFF\xFF", 4), "\x1A", broken},
         {"a whole record more in the file", std::string("\x03\0\0\0", 4),
-         " " + std::string(16, 'z') + "\x1A", false},
+         " " + std::string(16, 'z') + "\x1A", fewer},
     };
     ASSERT_EQ(bytes.back(), '\x1A');
     for (const auto& c : cases) {
@@ -145,11 +155,10 @@ TEST_F(DbaseTable, RecordCountMustFitTheFileSize) {
         std::string damaged = bytes.substr(0, bytes.size() - 1) + c.tail;
         damaged.replace(4, 4, c.count);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
-        error.clear();
-        const auto table = dbase::Table::open(path, error);
-        EXPECT_EQ(table.has_value(), c.opens) << error;
-        if (table) EXPECT_EQ(table->recordCount(), 3);
-        else EXPECT_FALSE(error.empty());
+        const auto table = dbase::Table::open(path);
+        EXPECT_EQ(table.failure().message(), c.refusal);
+        EXPECT_EQ(table.ok(), c.refusal.empty());
+        EXPECT_EQ(table.value().recordCount(), table.ok() ? 3 : 0);
     }
     EXPECT_EQ(openFiles(), before);
 }
