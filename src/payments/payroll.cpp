@@ -25,7 +25,6 @@ const Column COLUMNS[] = {
     {"POC_RAB", 'D', &Employment::pocRab},   {"KRAJ_RAB", 'D', &Employment::krajRab},
 };
 
-
 std::string place(std::size_t record, const char* field) {
     return "Во датотеката за работниците, записот " + std::to_string(record + 1) + ", полето " + field;
 }

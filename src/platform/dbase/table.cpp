@@ -63,7 +63,8 @@ std::string countDamage(DBFHandle dbf) {
     if (::fstat(fd, &status) != 0) return "големината на датотеката не може да се прочита";
     // The count as stored, all 32 bits: shapelib drops the top one.
     unsigned char stored[4] = {};
-    if (::pread(fd, stored, sizeof stored, 4) != static_cast<::ssize_t>(sizeof stored)) return "заглавјето не може да се прочита";
+    if (::pread(fd, stored, sizeof stored, 4) != static_cast<::ssize_t>(sizeof stored))
+        return "заглавјето не може да се прочита";
     const std::uint32_t count = std::uint32_t{stored[0]} | std::uint32_t{stored[1]} << 8 |
                                 std::uint32_t{stored[2]} << 16 | std::uint32_t{stored[3]} << 24;
     if (count != static_cast<std::uint32_t>(dbf->nRecords)) return "бројот на записи во заглавјето е оштетен";
