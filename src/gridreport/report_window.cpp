@@ -1,5 +1,6 @@
 #include "gridreport/report_window.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
