@@ -1,20 +1,30 @@
-# cmake -DFOLDER=<folder> -P check_includes.cmake: fails, naming each, when a
-# quoted include of a source file below FOLDER starts from its own folder
-# ("../payments/item_row.h", "./ui.h") or names no folder ("ui.h"): such a
-# header is found beside the including file, past the include roots that keep
-# the layers (cmake/layers.cmake).
+# cmake -DFOLDER=<folder> -P check_includes.cmake: fails, naming each, when an
+# include of a source file below FOLDER goes around the include roots that keep
+# the layers (cmake/layers.cmake): a quoted one that starts from its own folder
+# ("../payments/item_row.h", "./ui.h") or names no folder ("ui.h"), since such a
+# header is found beside the including file; and any that names its header by
+# an absolute path ("/home/.../src/payments/item_row.h"), found wherever it is.
 file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp ${FOLDER}/*.inc)
 set(faults "")
 foreach(file IN LISTS files)
-  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
-    if(header MATCHES "(^|/)\\.\\.?(/|$)" OR NOT header MATCHES "/")
+    string(REGEX REPLACE "^[^\"<]*([\"<])([^\">]*)[\">].*$" "\\1" opening "${line}")
+    string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
+    set(spelled "<${header}>")
+    set(beside FALSE)
+    if(opening STREQUAL "\"")
+      set(spelled "\"${header}\"")
+      if(header MATCHES "(^|/)\\.\\.?(/|$)" OR NOT header MATCHES "/")
+        set(beside TRUE)
+      endif()
+    endif()
+    if(beside OR header MATCHES "^/")
       file(RELATIVE_PATH name ${FOLDER} ${file})
-      string(APPEND faults "\n  ${name}: \"${header}\"")
+      string(APPEND faults "\n  ${name}: ${spelled}")
     endif()
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Includes found beside the including file, around the layers (name the header from src/):${faults}")
+  message(FATAL_ERROR "Includes found beside the including file or by an absolute path, around the layers (name the header from src/):${faults}")
 endif()

@@ -1,5 +1,7 @@
 #include "gridreport/paper.h"
 
+#include <cmath>
+
 #include "platform/print/document.h"
 
 namespace gridreport {
@@ -53,6 +55,10 @@ int paperEntry(int paper) {
     if (paper == print::Paper::PrinterDefault) return 1;
     if (paper == print::Paper::UserDefined) return userDefinedEntry;
     return paper;
+}
+
+bool marginsWithin(double first, double second, double page) {
+    return std::llround(first * 100) + std::llround(second * 100) < std::llround(page * 100);
 }
 
 }  // namespace gridreport

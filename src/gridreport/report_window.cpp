@@ -1,20 +1,18 @@
 #include "gridreport/report_window.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "gridreport/column_checks.h"
 #include "gridreport/first_page_preview.h"
 #include "gridreport/paper.h"
-#include "gridreport/settings_file.h"
+#include "gridreport/pdf_write.h"
+#include "gridreport/report_run.h"
+#include "gridreport/settings_store.h"
 #include "gridreport/texts.h"
-#include "platform/desktop/produced_file.h"
-#include "platform/pdf/text_pages.h"
 #include "platform/print/preview.h"
 #include "platform/print/printers.h"
-#include "platform/text/utf8.h"
 #include "platform/ui/ui.h"
 #include "shell/refusal.h"
 
@@ -22,79 +20,7 @@ namespace gridreport {
 
 namespace {
 
-const char* const settingsFile = "reports.cfg";
-
-// One run of the report: its state and the window that shows it.
-struct Run {
-    ReportState s;
-    Target target = Target::Printer;
-    std::string window;
-    bool built = false;    // change handlers wait until the window is complete
-    bool written = false;  // the PDF file of this run stands at its path
-    double heldSize = 0;   // a page-size or margin box's value when the focus came to it
-    std::shared_ptr<TextWidths> widths = std::make_shared<TextWidths>();
-    Measure measure = [widths = widths](std::string_view text, double size) { return (*widths)(text, size); };
-
-    ui::Ctl ctl(const char* name) const { return ui::Ctl(window, name); }
-    ui::Win win() const { return ui::Win(window); }
-};
 using RunPtr = std::shared_ptr<Run>;
-
-std::vector<MergeRow> mergeRows(const Run& r) {
-    std::vector<MergeRow> rows;
-    const ui::TextTable& t = r.ctl("merge").rows();
-    for (std::size_t i = 0; i < t.rows(); ++i)
-        rows.push_back({std::atoi(t.at(i, 0).c_str()), std::atoi(t.at(i, 1).c_str()), t.at(i, 2)});
-    return rows;
-}
-
-void showMergeRows(const Run& r, const std::vector<MergeRow>& rows) {
-    ui::TextTable t(3);
-    for (const MergeRow& m : rows) t.appendRow({std::to_string(m.from), std::to_string(m.to), m.text});
-    r.ctl("merge").rows(std::move(t)).selection(rows.empty() ? std::vector<int>{} : std::vector<int>{1});
-}
-
-void showColumns(const Run& r) {
-    ui::TextTable t(3);
-    for (const Column& c : r.s.COLUMNARR)
-        t.appendRow({c.caption, mm2(c.width), r.s.msg(c.included() ? Msg::Yes : Msg::No)});
-    r.ctl("columns").rows(std::move(t)).selection(r.s.COLUMNARR.empty() ? std::vector<int>{} : std::vector<int>{1});
-}
-
-// The column list rewritten from the report state cell by cell: its lines and
-// their selection stay, and an edit of one of its cells may call this.
-void refreshColumns(const Run& r) {
-    const ui::Ctl list = r.ctl("columns");
-    for (std::size_t i = 0; i < r.s.COLUMNARR.size(); ++i) {
-        const Column& c = r.s.COLUMNARR[i];
-        const int line = static_cast<int>(i) + 1;
-        list.cell(line, 2, mm2(c.width)).cell(line, 3, r.s.msg(c.included() ? Msg::Yes : Msg::No));
-    }
-}
-
-Settings readSettings(const Run& r) {
-    Settings v;
-    v.headers = {r.ctl("header1").text(), r.ctl("header2").text(), r.ctl("Header3").text()};
-    v.footer = r.ctl("Footer1").text();
-    v.fontEntry = r.ctl("selectfontsize").value();
-    v.lengthyLine = r.ctl("wordwrap").value();
-    v.pagination = r.ctl("pageno").value();
-    v.columnLines = r.ctl("collines").value() == 1;
-    v.rowLines = r.ctl("rowlines").value() == 1;
-    v.centre = r.ctl("vertical").value() == 1;
-    v.spread = r.ctl("spread").value() == 1;
-    v.orientation = r.ctl("paperorientation").value();
-    v.printer = r.ctl("printers").value();
-    v.paper = r.ctl("pagesizes").value();
-    v.width = r.ctl("width").number();
-    v.height = r.ctl("height").number();
-    v.top = r.ctl("top").number();
-    v.right = r.ctl("right").number();
-    v.left = r.ctl("left").number();
-    v.bottom = r.ctl("bottom").number();
-    v.mergeList = mergeRows(r);
-    return v;
-}
 
 // ---- the first-page preview ----------------------------------------------
 
@@ -115,7 +41,9 @@ void PDFGRIDPREVIEW(const Run& r) {
     r.ctl("preview").drawing(std::move(shapes));
 }
 
-// ---- measurement, tally, page size ---------------------------------------
+}  // namespace
+
+// ---- what a restore or reset of the saved settings runs too -------------
 
 // The list shows the measured widths at once, also while the table is too wide
 // for the page: they are what the user narrows or leaves out.
@@ -131,13 +59,6 @@ void REFRESHPDFGRID(Run& r) {
     r.ctl("browseprint1").enabled(t.fits);
     if (t.fits) refreshColumns(r);
     PDFGRIDPREVIEW(r);
-}
-
-void PDFPAGESIZECHANGED(Run& r) {
-    if (!r.built) return;
-    r.s.MAXCOL2 = r.ctl("width").number() - r.ctl("left").number() - r.ctl("right").number();
-    r.win().statusItem(2, widthStatus(r.s));
-    REFRESHPDFGRID(r);
 }
 
 void PDFPAPERSIZECHANGED(Run& r) {
@@ -163,6 +84,25 @@ void PDFPAPERSIZECHANGED(Run& r) {
     }
     r.ctl("width").readOnly(!userDefined);
     r.ctl("height").readOnly(!userDefined);
+    REFRESHPDFGRID(r);
+}
+
+void PDFMERGEHEADERSCHANGED(Run& r, Refusals told) {
+    std::vector<int> refused;
+    r.s.MERGEHEAD = checkedMergeRows(mergeRows(r), &refused);
+    if (told == FirstRefusalOnly && refused.size() > 1) refused.resize(1);
+    for (int line : refused) ui::msgStop(r.s.msg(Msg::MergeHeadError) + std::to_string(line));
+    PDFGRIDPREVIEW(r);
+}
+
+namespace {
+
+// ---- page size, margins, spread ------------------------------------------
+
+void PDFPAGESIZECHANGED(Run& r) {
+    if (!r.built) return;
+    r.s.MAXCOL2 = r.ctl("width").number() - r.ctl("left").number() - r.ctl("right").number();
+    r.win().statusItem(2, widthStatus(r.s));
     REFRESHPDFGRID(r);
 }
 
@@ -197,17 +137,6 @@ void PDFSPREADCHANGED(Run& r) {
 }
 
 // ---- merged header rows --------------------------------------------------
-
-// A restored list is told about once, however many of its rows are refused.
-enum Refusals { EveryRefusal, FirstRefusalOnly };
-
-void PDFMERGEHEADERSCHANGED(Run& r, Refusals told = EveryRefusal) {
-    std::vector<int> refused;
-    r.s.MERGEHEAD = checkedMergeRows(mergeRows(r), &refused);
-    if (told == FirstRefusalOnly && refused.size() > 1) refused.resize(1);
-    for (int line : refused) ui::msgStop(r.s.msg(Msg::MergeHeadError) + std::to_string(line));
-    PDFGRIDPREVIEW(r);
-}
 
 void PDFADDMERGEHEADROW(Run& r) {
     const int columns = static_cast<int>(r.s.COLUMNARR.size());
@@ -272,153 +201,7 @@ void columnCellEdited(Run& r, int line, int column) {
     REFRESHPDFGRID(r);
 }
 
-// ---- saved settings ------------------------------------------------------
-
-// The settings file, when it exists and can be read; `opened` tells whether
-// it could be read (a file that does not exist reads as empty).
-std::optional<ini::File> openSettings(bool& opened) {
-    int error = 0;
-    auto file = ini::load(settingsFile, error);
-    opened = error == 0;
-    if (!opened) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%2d", error);
-        ui::msgInfo(std::string(iniOpenError) + number);
-    }
-    return file;
-}
-
-void writeSettingsFile(const Run& r, const ini::File& file) {
-    if (const outcome::Failure failure = settingsSaveFailure(settingsFile, ini::save(file, settingsFile)); failure.failed())
-        ui::msgStop(failure.message(), r.s.msg(Msg::PrintWizard));
-}
-
-void saveSettingsFile(const Run& r) {
-    if (r.s.LARRAYMODE) return;
-    bool opened = false;
-    auto file = openSettings(opened);
-    if (!opened) return;
-    if (!file) file.emplace();
-    saveSettings(*file, r.s, readSettings(r));
-    writeSettingsFile(r, *file);
-}
-
-// Restored values take effect as the user's changes do, each through its
-// control's handler; a value the file does not hold usably is left as it is.
-void PDFGRIDINIT(Run& r) {
-    if (!r.s.ACOLWIDTHS.empty() || r.s.LARRAYMODE) return;
-    bool opened = false;
-    const auto file = openSettings(opened);
-    if (!file) return;
-    const auto stored = storedSettings(*file, r.s.section(), r.s.COLUMNARR.size(), r.s.APRINTERNAMES.size());
-    if (!stored) return;
-    if (stored->columns) {
-        for (std::size_t i = 0; i < stored->columns->size(); ++i) {
-            Column c = (*stored->columns)[i];
-            c.justify = r.s.AJUSTIFY[i];
-            r.s.COLUMNARR[i] = c;
-        }
-        showColumns(r);
-    }
-    const char* const headerBoxes[] = {"header1", "header2", "Header3"};
-    const std::string* asked[] = {&r.s.HEADER1, &r.s.HEADER2, &r.s.HEADER3};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const bool blank = utf8::trimBlanks(*asked[i]).empty();
-        r.ctl(headerBoxes[i]).text(blank ? stored->headers[i].value_or("") : *asked[i]);
-    }
-    const auto text = [&](const char* box, const std::optional<std::string>& v) {
-        if (v) r.ctl(box).text(*v);
-    };
-    const auto value = [&](const char* box, std::optional<int> v) {
-        if (v) r.ctl(box).value(*v);
-    };
-    const auto flag = [&](const char* box, std::optional<bool> v) {
-        if (v) r.ctl(box).value(*v ? 1 : 0);
-    };
-    const auto number = [&](const char* box, std::optional<double> v) {
-        if (v) r.ctl(box).number(*v);
-    };
-    text("Footer1", stored->footer);
-    value("selectfontsize", stored->fontEntry);
-    value("wordwrap", stored->lengthyLine);
-    value("pageno", stored->pagination);
-    flag("collines", stored->columnLines);
-    flag("rowlines", stored->rowLines);
-    flag("vertical", stored->centre);
-    flag("spread", stored->spread);
-    value("paperorientation", stored->orientation);
-    value("printers", stored->printer);
-    value("pagesizes", stored->paper);
-    number("width", stored->width);
-    number("height", stored->height);
-    // Margins that would leave no page keep the starting ones, in pairs.
-    const auto pair = [&](const char* first, std::optional<double> a, const char* second, std::optional<double> b,
-                          const char* page) {
-        if (!marginsWithin(a.value_or(r.ctl(first).number()), b.value_or(r.ctl(second).number()), r.ctl(page).number()))
-            return;
-        number(first, a);
-        number(second, b);
-    };
-    pair("top", stored->top, "bottom", stored->bottom, "height");
-    pair("right", stored->right, "left", stored->left, "width");
-    if (stored->mergeList) {
-        showMergeRows(r, *stored->mergeList);
-        PDFMERGEHEADERSCHANGED(r, FirstRefusalOnly);
-    }
-    REFRESHPDFGRID(r);
-}
-
-void RESETPDFGRIDFORM(Run& r) {
-    if (!ui::msgYesNo(r.s.msg(Msg::ResetQuestion))) return;
-    std::error_code ignored;
-    if (!std::filesystem::exists(settingsFile, ignored)) return;
-    bool opened = false;
-    auto file = openSettings(opened);
-    if (r.s.LARRAYMODE) return;
-    if (file && file->hasSection(r.s.section())) {
-        removeSettings(*file, r.s.section());
-        writeSettingsFile(r, *file);
-    }
-    showMergeRows(r, {});
-    r.ctl("spread").value(0);
-    r.ctl("collines").value(1);
-    r.ctl("rowlines").value(1);
-    r.ctl("wordwrap").value(Truncate);
-    r.ctl("pageno").value(PageNoTop);
-    r.ctl("vertical").value(1);
-    showMergeRows(r, checkedMergeRows(r.s.MERGEHEAD));
-    measureColumns(r);
-    PDFPAPERSIZECHANGED(r);
-}
-
 // ---- the Print action ----------------------------------------------------
-
-// The PDF target: the report written to CPDFFILENAME page by page, the
-// file taking its name once every byte was written, then the window
-// released. A stop leaves the window up for another try.
-void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
-    std::fill(r.s.TOTALARR.begin(), r.s.TOTALARR.end(), 0);
-    bool started = true;
-    const outcome::Failure failure = desktop::writeProduced(r.s.CPDFFILENAME, [&](const desktop::ByteSink& out) {
-        pdf::TextPages document(v.width, v.height, pdf::TextRow::Baseline);
-        started = document.started();
-        if (!started) return document.failure();
-        reportPages(r.s, v, Target::Pdf, r.measure, [&document](print::Page& page) { document.add(page); });
-        return document.save(out);
-    });
-    wait.reset();  // before any message of the settings file or the writing
-    if (!started) {
-        ui::msgStop(pdfCannotStart);
-        return;
-    }
-    saveSettingsFile(r);
-    if (failure.failed()) {
-        ui::msgStop(std::string(pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" + failure.message(), r.s.msg(Msg::PrintWizard));
-        return;
-    }
-    r.written = true;
-    r.win().release();
-}
 
 void PRINTPDFSTART(Run& r) {
     std::optional<ui::WaitWindow> wait;

@@ -1,8 +1,8 @@
 #pragma once
 // The report settings window (`pdfgrid` for a PDF file, `printgrid` for the
 // printer) over one report: its columns, headers, paper and margins, merged
-// header rows, the tally in its status bar, the saved settings, and the Print
-// action that writes the report.
+// header rows, the tally in its status bar, and the Print action that writes
+// the report. Its saved settings are settings_store.h, its PDF file pdf_write.h.
 #include "gridreport/page_output.h"
 #include "gridreport/report_state.h"
 

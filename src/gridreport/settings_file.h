@@ -2,7 +2,8 @@
 // The saved report settings in "reports.cfg": one section per window and grid
 // (WINDOWNAME_GRIDNAME) with the keys controlname and gridprintdata1 to
 // gridprintdata20, values in the report's own text encoding of values and
-// lists. Plain C++ over the INI file.
+// lists (settings_encoding.h); the file read and written. Plain C++ over the
+// INI file.
 #include <array>
 #include <optional>
 #include <string>
@@ -10,18 +11,18 @@
 
 #include "gridreport/settings.h"
 #include "platform/ini/ini_file.h"
-#include "shell/value.h"
 
 namespace gridreport {
 
-// XCHAR: a number as a whole number or with two decimals, a logical as T or F.
-std::string XCHAR(double number);
-// ATOC: "A", the body's length in characters right-aligned in 4 places, the
-// body. A body too long for 4 places is stored as the empty list.
-std::string ATOC(const shell::ValueList& list);
-// CTOA: the list back; a damaged text gives what could be read. A list nested
-// deeper than the file's lists of lists reads as an absent value.
-shell::ValueList CTOA(std::string_view text);
+// The file in the current folder, where the save dialogs leave the folder
+// the user last saved into.
+inline constexpr const char* settingsFile = "reports.cfg";
+
+// The settings file: nothing when it does not exist; the system's error
+// number when it cannot be read (a file that exists has to be readable).
+outcome::Result<std::optional<ini::File>> openSettings();
+// Saves the settings file; what the user is told when it cannot be saved.
+outcome::Failure writeSettings(const ini::File& file);
 
 // What a section restores: each value only when its key is there and it is
 // usable by its control (a finite number in the control's range and mask, a
@@ -45,8 +46,6 @@ void saveSettings(ini::File& file, const ReportState& s, const Settings& v);
 // `columns` and `printers` are the report's numbers of columns and printers.
 std::optional<StoredSettings> storedSettings(const ini::File& file, const std::string& section, std::size_t columns,
                                              std::size_t printers);
-// Whether two opposite margins leave room on a page `page` mm long.
-bool marginsWithin(double first, double second, double page);
 // What the user is told of a save of the settings file at `path`: nothing
 // when it was saved; else the file's full path and the system's reason, and
 // for a file in place whose folder could not be synced, that it is in place.

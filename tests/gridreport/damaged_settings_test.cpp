@@ -83,14 +83,13 @@ TEST_P(DamagedSettings, LeaveAUsableWindowAndAReadableFile) {
     expected.insert(expected.end(), c.messages.begin(), c.messages.end());
     EXPECT_EQ(shownBeforeActing, expected);
     EXPECT_TRUE(std::filesystem::exists(folder.file("izvestaj.pdf")));
-    int error = 0;
-    const auto file = ini::load("reports.cfg", error);
+    const auto file = ini::load("reports.cfg");
     if (!c.writable) {
-        EXPECT_FALSE(file);
+        EXPECT_FALSE(file.ok() && file.value());
         return;
     }
-    ASSERT_TRUE(file) << error;
-    const auto stored = gridreport::storedSettings(*file, section, 2, 1);
+    ASSERT_TRUE(file.ok() && file.value()) << file.failure().message();
+    const auto stored = gridreport::storedSettings(*file.value(), section, 2, 1);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->columns);
     EXPECT_EQ(stored->headers[0], "Прв ред");  // the one-line box holds the line break as one blank

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "gridreport/paper.h"
+#include "gridreport/settings_encoding.h"
 #include "gridreport/settings_file.h"
 #include "report_fixture.h"
 #include "support/mutator.h"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/desktop/files.h"
 #include "platform/text/utf8.h"
@@ -159,25 +160,29 @@ std::string File::bytes() const {
     return utf16_ ? std::string(bom) + toUtf16(text) : text;
 }
 
-std::optional<File> load(const std::string& path, int& error) {
-    error = 0;
+namespace {
+
+// What the user is told of a file that cannot be read: the system's error number.
+outcome::Failure openFailure(int error) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%2d", error);
+    return outcome::Failure(std::string("Error opening a file INI. DOS ERROR: ") + number);
+}
+
+}  // namespace
+
+outcome::Result<std::optional<File>> load(const std::string& path) {
     struct stat entry {};
     if (::stat(path.c_str(), &entry) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        error = errno;
-        return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return std::optional<File>();
+        return openFailure(errno);
     }
     // Only a regular file is read: a folder or a device of that name is an
     // error, and a pipe is never opened, so nothing waits for a writer.
-    if (!S_ISREG(entry.st_mode)) {
-        error = S_ISDIR(entry.st_mode) ? EISDIR : EINVAL;
-        return std::nullopt;
-    }
+    if (!S_ISREG(entry.st_mode)) return openFailure(S_ISDIR(entry.st_mode) ? EISDIR : EINVAL);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return std::nullopt;
-    }
+    if (fd < 0) return openFailure(errno);
+    int error = 0;
     std::string bytes;
     if (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
         error = EINVAL;
@@ -196,8 +201,8 @@ std::optional<File> load(const std::string& path, int& error) {
         }
     }
     ::close(fd);
-    if (error != 0) return std::nullopt;
-    return File(bytes);
+    if (error != 0) return openFailure(error);
+    return std::optional<File>(File(bytes));
 }
 
 desktop::Written save(const File& file, const std::string& path) { return desktop::writeFile(path, file.bytes()); }

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -70,53 +69,50 @@ TEST(IniFile, FileWithoutBomStaysUtf8) {
 TEST(IniFile, LoadAndSave) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("reports.cfg");
-    int error = -1;
-    EXPECT_FALSE(ini::load(path, error));
-    EXPECT_EQ(error, 0);
+    const auto missing = ini::load(path);
+    ASSERT_TRUE(missing.ok());
+    EXPECT_FALSE(missing.value());
     ini::File f;
     f.write("s", "k", "v");
     ASSERT_EQ(testing_support::said(ini::save(f, path).failure), "");
-    const auto back = ini::load(path, error);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->bytes(), f.bytes());
+    const auto back = ini::load(path);
+    ASSERT_TRUE(back.ok() && back.value());
+    EXPECT_EQ(back.value()->bytes(), f.bytes());
     // Only the file itself: no temporary left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
     EXPECT_NE(testing_support::said(ini::save(f, folder.file("missing/reports.cfg")).failure), "");
 }
 
 // Whatever stands at the path, loading ends at once: a file is read, anything
-// else is an error number and no contents.
+// else fails with the system's error number.
 TEST(IniFile, OnlyARegularFileIsRead) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("reports.cfg");
     struct Case {
         const char* what;
         std::function<void()> make;
-        int error;
+        std::string failure;
     };
     const Case cases[] = {
-        {"folder", [&] { std::filesystem::create_directory(path); }, EISDIR},
-        {"pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, EINVAL},
-        {"empty file", [&] { std::ofstream(path, std::ios::binary); }, 0},
-        {"cut UTF-16", [&] { std::ofstream(path, std::ios::binary) << std::string("\xFF\xFE[\0s\0]", 7); }, 0},
-        {"below a file", [&] { std::ofstream(folder.file("x"), std::ios::binary); }, 0},
+        {"folder", [&] { std::filesystem::create_directory(path); }, "Error opening a file INI. DOS ERROR: 21"},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "Error opening a file INI. DOS ERROR: 22"},
+        {"empty file", [&] { std::ofstream(path, std::ios::binary); }, ""},
+        {"cut UTF-16", [&] { std::ofstream(path, std::ios::binary) << std::string("\xFF\xFE[\0s\0]", 7); }, ""},
+        {"below a file", [&] { std::ofstream(folder.file("x"), std::ios::binary); }, ""},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(path);
         c.make();
         const std::string at = std::string(c.what) == "below a file" ? folder.file("x/reports.cfg") : path;
-        int error = -1;
-        const auto file = ini::load(at, error);
-        EXPECT_EQ(error, c.error) << c.what;
-        EXPECT_EQ(file.has_value(), c.error == 0 && std::filesystem::is_regular_file(at)) << c.what;
+        const auto file = ini::load(at);
+        EXPECT_EQ(testing_support::said(file.failure()), c.failure) << c.what;
+        EXPECT_EQ(file.value().has_value(), std::filesystem::is_regular_file(at)) << c.what;
     }
     std::filesystem::remove_all(path);
     std::ofstream(path, std::ios::binary) << "[s]\r\nk=v\r\n";
     if (::geteuid() != 0) {  // the superuser reads any file
         std::filesystem::permissions(path, std::filesystem::perms::none);
-        int error = 0;
-        EXPECT_FALSE(ini::load(path, error));
-        EXPECT_EQ(error, EACCES);
+        EXPECT_EQ(testing_support::said(ini::load(path).failure()), "Error opening a file INI. DOS ERROR: 13");
     }
 }
 
