@@ -13,16 +13,16 @@ namespace {
 
 // The forms, in the treasury menu's order.
 constexpr OrderForm FORMS[] = {
-    // code  treasuries               set               debited account shown  menu group
-    {"60", Treasuries::State, FormSet::Outside, true, 1},
-    {"70", Treasuries::State, FormSet::Levies, false, 1},
-    {"73", Treasuries::State, FormSet::Refund, false, 1},
-    {"80", Treasuries::State, FormSet::Cash, false, 1},
-    {"76", Treasuries::Both, FormSet::Between, true, 2},
-    {"90", Treasuries::HealthFund, FormSet::Outside, false, 3},
-    {"91", Treasuries::HealthFund, FormSet::Levies, false, 3},
-    {"93", Treasuries::HealthFund, FormSet::Refund, false, 3},
-    {"94", Treasuries::HealthFund, FormSet::Cash, false, 3},
+    // code  treasuries              set               debited account shown  menu group
+    {"60",   Treasuries::State,      FormSet::Outside, true,                  1},
+    {"70",   Treasuries::State,      FormSet::Levies,  false,                 1},
+    {"73",   Treasuries::State,      FormSet::Refund,  false,                 1},
+    {"80",   Treasuries::State,      FormSet::Cash,    false,                 1},
+    {"76",   Treasuries::Both,       FormSet::Between, true,                  2},
+    {"90",   Treasuries::HealthFund, FormSet::Outside, false,                 3},
+    {"91",   Treasuries::HealthFund, FormSet::Levies,  false,                 3},
+    {"93",   Treasuries::HealthFund, FormSet::Refund,  false,                 3},
+    {"94",   Treasuries::HealthFund, FormSet::Cash,    false,                 3},
 };
 
 bool among(const std::vector<std::string_view>& controls, std::string_view control) {
@@ -43,9 +43,10 @@ constexpr std::string_view DEBITEDACCOUNT = "txtNaloziSmetkaZadolzuva";
 // The boxes of the recipient's side and the reference: hidden unless the set
 // shows them.
 const std::vector<std::string_view> BYSET = {
-    "txtNaloziSmetkaPrimac",     "cbNaloziPrimaci",      "txtNaloziPrimaci",
-    "cbNaloziPrimaciZiroSmetki", "txtNaloziPrimaciZiroSmetki", "cbNaloziKontaPrimac",
-    "txtNaloziKontaPrimac",      "txtNaloziProgramaPrimac", "txtNaloziPovikuvanjeNaBroj",
+    "txtNaloziSmetkaPrimac",      "cbNaloziPrimaci",      "txtNaloziPrimaci",
+    "cbNaloziPrimaciZiroSmetki",  "txtNaloziPrimaciZiroSmetki",
+    "cbNaloziKontaPrimac",        "txtNaloziKontaPrimac", "txtNaloziProgramaPrimac",
+    "txtNaloziPovikuvanjeNaBroj",
 };
 
 // Rows of the sheet: the payer's three rows, then the recipient's two.
