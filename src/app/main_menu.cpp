@@ -17,14 +17,33 @@
 #include "treasury/import_plata.h"
 #include "treasury/izvestajtrezor.h"
 #include "treasury/nalozi.h"
+#include "treasury/order_forms.h"
 #include "treasury/vpregledtrezor.h"
 
 namespace shell {
 
 namespace {
 ui::MenuItem separator() { return {"", nullptr}; }
-ui::MenuItem form(const std::string& code) {
-    return {vocab::CMENUOBRAZEC + " (&" + code + ")", [code] { treasury::NALOZI(code); }};
+
+// The treasury popup: the order forms, their groups apart, then the batches.
+std::vector<ui::MenuItem> treasuryItems() {
+    using namespace vocab;
+    std::vector<ui::MenuItem> items;
+    int group = 0;
+    for (const treasury::OrderForm& form : treasury::orderForms()) {
+        if (!items.empty() && form.menuGroup != group) items.push_back(separator());
+        group = form.menuGroup;
+        const std::string code(form.code);
+        items.push_back({CMENUOBRAZEC + " (&" + code + ")", [code] { treasury::NALOZI(code); }});
+    }
+    items.insert(items.end(), {
+                                  separator(),
+                                  {CMENUIMPORTPLATA, treasury::IMPORTPLATA},
+                                  {CMENUVPREGLEDTREZOR, treasury::VPREGLEDTREZOR},
+                                  separator(),
+                                  {CMENUIZVESTAJTREZOR, treasury::IZVESTAJTREZOR},
+                              });
+    return items;
 }
 }  // namespace
 
@@ -53,15 +72,7 @@ std::vector<ui::MenuPopup> mainMenu() {
              separator(),
              {CMENUIZLEZ, [] { ui::Win("frmMain").release(); }},
          }},
-        {CMENUTREZOR,
-         {
-             form("60"), form("70"), form("73"), form("80"), separator(), form("76"), separator(), form("90"),
-             form("91"), form("93"), form("94"), separator(),
-             {CMENUIMPORTPLATA, treasury::IMPORTPLATA},
-             {CMENUVPREGLEDTREZOR, treasury::VPREGLEDTREZOR},
-             separator(),
-             {CMENUIZVESTAJTREZOR, treasury::IZVESTAJTREZOR},
-         }},
+        {CMENUTREZOR, treasuryItems()},
         {CMENUEPDD,
          {
              {CMENUSTAVKIZAPLAKJANJE, payments::TRANSAKCII},

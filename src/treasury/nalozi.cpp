@@ -30,13 +30,13 @@ const std::string LIST = "frmNalozi";
 // unknown or no payer may use it.
 bool admitForm(OrderWindow& orders) {
     using namespace vocab;
-    const auto kind = treasuryKindOf(orders.COBRAZEC);
-    if (!kind) {
+    const OrderForm* form = findOrderForm(orders.COBRAZEC);
+    if (!form) {
         ui::msgInfo(CPORNEPOSTOECKIOBRAZEC, CPORGRESKA);
         return false;
     }
-    orders.CVIDNATREZOR = *kind;
-    shell::QueryResult payers = shell::query(shell::app().DB, payerRowsQuery(orders.COBRAZEC, *kind));
+    orders.CVIDNATREZOR = form->kind();
+    shell::QueryResult payers = shell::query(shell::app().DB, payerRowsQuery(*form));
     if (payers.busy) return false;  // a locked file is no empty table: said as it is
     orders.payers = std::move(payers.rows);
     if (orders.payers.empty()) {

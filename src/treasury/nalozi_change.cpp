@@ -42,7 +42,7 @@ struct Initial {
 struct OrderEdit {
     listkit::EditState edit;
     std::string code;
-    FormSet set = FormSet::Outside;
+    const OrderForm* form = nullptr;  // the form of the code
     registers::Lookup payerAccounts, kontos, recipients;
     ui::TextTable recipientAccounts;
     bool LGRESKANEMAZIROPRIMAC = false;
@@ -90,8 +90,8 @@ std::string typed(const std::string& name) { return ctl(name).text(); }
 
 // Lays the control over its field of the form and gives it the form's look.
 ui::Ctl placed(const OrderEdit& state, ui::Ctl control, int width, std::string_view tooltip) {
-    const auto place = placeOf(control.name(), state.set);
-    const Look look = lookOf(control.name(), state.code);
+    const auto place = placeOf(control.name(), state.form->set);
+    const Look look = lookOf(control.name(), *state.form);
     control.at(place ? place->col : 0, place ? place->row : 0, width, 20)
         .tooltip(tooltip)
         .visible(place && look != Look::Hidden)
@@ -112,7 +112,7 @@ void fillFromRecipient(const std::string& recipientId) {
 void FILTERZIROSMETKIPRIMACITREZOR(OrderEdit& state, int position) {
     const std::string recipientId = state.recipients.idAt(position);
     state.recipientAccounts = shell::SQL(shell::app().DB, registers::recipientAccountRows(recipientId));
-    if (state.set == FormSet::Cash) {
+    if (state.form->cash()) {
         ctl("cbNaloziPrimaciZiroSmetki").deleteAllItems();
         state.LGRESKANEMAZIROPRIMAC = false;
         fillFromRecipient(recipientId);
@@ -208,7 +208,7 @@ void addControls(const std::shared_ptr<OrderEdit>& state, const OrderWindow& ord
             .text(value);
     };
     const std::string picture = formPictureName(state->code);
-    ui::definePicture(picture, SHEETWIDTH, SHEETHEIGHT, formSheet(state->code));
+    ui::definePicture(picture, SHEETWIDTH, SHEETHEIGHT, formSheet(*state->form));
     ui::addImage(EDIT, "ImageVirman").at(SHEETCOL, SHEETROW, SHEETWIDTH, SHEETHEIGHT).picture(picture);
 
     text("txtNaloziTrezorskaKancelarija", 60, CTOOLTIPTREZORSKAKANCELARIJA, v.office, "TrezorskaKancelarija");
@@ -255,16 +255,16 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
     auto state = std::make_shared<OrderEdit>();
     state->edit = *edit;
     state->code = orders->COBRAZEC;
-    state->set = *formSetOf(state->code);
+    state->form = &orderForm(state->code);
     const TreasuryAccounts accounts{shell::app().MTREZORSKASMETKANARM, shell::app().MTREZORSKASMETKANAFZOM};
     const auto debited = debitedAccount(orders->payer.MVIDNATREZOR, accounts);
     if (!debited) {
         ui::msgInfo(CPORNESEZNAETREZOROT, CPORGRESKA);
         return;
     }
-    state->payeeAccount = payeeAccount(state->set, orders->payer.MVIDNATREZOR, accounts);
+    state->payeeAccount = payeeAccount(state->form->set, orders->payer.MVIDNATREZOR, accounts);
     Initial v = isNew ? newOrder(*orders, *debited, state->payeeAccount)
-                      : listedOrder(list->gridCtl(), state->edit.LINENO, state->set, state->payeeAccount);
+                      : listedOrder(list->gridCtl(), state->edit.LINENO, state->form->set, state->payeeAccount);
 
     auto payerAccounts = registers::lookup(
         registers::payerAccountRows(orders->MISPLAKJACIID),
@@ -285,7 +285,7 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
     const int recipientAccountPosition =
         shell::NAPUNINIZIZAKOMBO(recipientAccountItems, state->recipientAccounts, v.recipientAccountId, isNew);
     const int revenueKontoPosition = shell::NAPUNINIZIZAKOMBO(unused, state->kontos.rows, v.revenueKontoId, isNew);
-    if (isNew && state->set == FormSet::Cash) {
+    if (isNew && state->form->cash()) {
         const auto [code, programme] = identityParts(state->recipients.rows.at(0, 3));
         v.reference = state->recipients.rows.at(0, 4);
         v.kontoBox = code;

@@ -2,20 +2,31 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
+#include "platform/fault/fault.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 
 namespace treasury {
 
-const std::vector<std::string> ANALOZITRZ = {"60", "70", "73", "76", "80"};
-const std::vector<std::string> ANALOZIFZM = {"90", "91", "93", "76", "94"};
-
 namespace {
 
-bool listed(const std::vector<std::string>& codes, std::string_view code) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+// The forms, in the treasury menu's order.
+constexpr OrderForm FORMS[] = {
+    // code  treasuries              set               debited account shown  menu group
+    {"60",   Treasuries::State,      FormSet::Outside, true,                  1},
+    {"70",   Treasuries::State,      FormSet::Levies,  false,                 1},
+    {"73",   Treasuries::State,      FormSet::Refund,  false,                 1},
+    {"80",   Treasuries::State,      FormSet::Cash,    false,                 1},
+    {"76",   Treasuries::Both,       FormSet::Between, true,                  2},
+    {"90",   Treasuries::HealthFund, FormSet::Outside, false,                 3},
+    {"91",   Treasuries::HealthFund, FormSet::Levies,  false,                 3},
+    {"93",   Treasuries::HealthFund, FormSet::Refund,  false,                 3},
+    {"94",   Treasuries::HealthFund, FormSet::Cash,    false,                 3},
+};
+
+bool among(const std::vector<std::string_view>& controls, std::string_view control) {
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -23,36 +34,20 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-// The looks of the boxes that differ between forms, by column:
-// 60, 90, 70 and 91, 73 and 93, 76, 80 and 94 (E enabled, D disabled, H hidden).
 // The treasury office is written from the payer, never from its box, so the
-// box is disabled on every form.
-const std::map<std::string, std::string, std::less<>> LOOKS = {
-    {"txtNaloziTrezorskaKancelarija", "DDDDDD"},
-    {"txtNaloziIsplakjaciNaziv", "DDDDDD"},
-    {"txtNaloziIsplakjaciSediste", "DDDDDD"},
-    {"txtNaloziSmetkaZadolzuva", "DHHHDH"},
-    {"txtNaloziSmetkaPrimac", "HHHEDH"},
-    {"cbNaloziPrimaci", "EEEHEE"},
-    {"txtNaloziPrimaci", "HHHEHH"},
-    {"cbNaloziPrimaciZiroSmetki", "EEEHEH"},
-    {"txtNaloziPrimaciZiroSmetki", "HHHEHH"},
-    {"cbNaloziKontaPrimac", "HHEHEH"},
-    {"txtNaloziKontaPrimac", "HHHEHE"},
-    {"txtNaloziProgramaPrimac", "HHEEEE"},
-    {"txtNaloziPovikuvanjeNaBroj", "EEHEHD"},
+// box is disabled on every form, as are the payer's name and seat.
+const std::vector<std::string_view> ALWAYSDISABLED = {"txtNaloziTrezorskaKancelarija", "txtNaloziIsplakjaciNaziv",
+                                                      "txtNaloziIsplakjaciSediste"};
+// The treasury account debited, shown disabled on the forms that say so.
+constexpr std::string_view DEBITEDACCOUNT = "txtNaloziSmetkaZadolzuva";
+// The boxes of the recipient's side and the reference: hidden unless the set
+// shows them.
+const std::vector<std::string_view> BYSET = {
+    "txtNaloziSmetkaPrimac",      "cbNaloziPrimaci",      "txtNaloziPrimaci",
+    "cbNaloziPrimaciZiroSmetki",  "txtNaloziPrimaciZiroSmetki",
+    "cbNaloziKontaPrimac",        "txtNaloziKontaPrimac", "txtNaloziProgramaPrimac",
+    "txtNaloziPovikuvanjeNaBroj",
 };
-
-int lookColumn(std::string_view code) {
-    if (code == "60") return 0;
-    if (code == "90") return 1;
-    switch (*formSetOf(code)) {
-        case FormSet::Levies: return 2;
-        case FormSet::Refund: return 3;
-        case FormSet::Between: return 4;
-        default: return 5;
-    }
-}
 
 // Rows of the sheet: the payer's three rows, then the recipient's two.
 constexpr int PAYER1 = 54, PAYER2 = 100, PAYER3 = 146, PAYEE1 = 206, PAYEE2 = 252;
@@ -87,47 +82,74 @@ const std::vector<std::string> RECIPIENTACCOUNT = {"cbNaloziPrimaciZiroSmetki", 
 const std::vector<std::string> REVENUECODE = {"cbNaloziKontaPrimac", "txtNaloziKontaPrimac"};
 const std::vector<std::string> PAYEEPROGRAMME = {"txtNaloziProgramaPrimac"};
 
-const std::map<FormSet, std::vector<FormBox>> BOXES = {
-    {FormSet::Outside,
-     sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
-                       {"Трансакциска сметка на примачот", 259, PAYEE1, 260, RECIPIENTACCOUNT}})},
-    {FormSet::Levies,
-     sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
-                       {"Подсметка на примачот", 259, PAYEE1, 260, RECIPIENTACCOUNT},
-                       {"Приходно конто", 5, PAYEE2, 120, REVENUECODE},
-                       {"Прог.", 129, PAYEE2, 30, PAYEEPROGRAMME}})},
-    {FormSet::Refund,
-     sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
-                       {"Сметка на примачот", 259, PAYEE1, 130, {"txtNaloziSmetkaPrimac"}},
-                       {"Подсметка на примачот", 5, PAYEE2, 260, RECIPIENTACCOUNT},
-                       {"Конто", 269, PAYEE2, 65, REVENUECODE},
-                       {"Прог.", 338, PAYEE2, 30, PAYEEPROGRAMME}})},
-    {FormSet::Between,
-     sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
-                       {"Трезорска сметка одобрува", 259, PAYEE1, 130, {"txtNaloziSmetkaPrimac"}},
-                       {"Подсметка на примачот", 5, PAYEE2, 260, RECIPIENTACCOUNT},
-                       {"Приходно конто", 269, PAYEE2, 120, REVENUECODE},
-                       {"Прог.", 393, PAYEE2, 30, PAYEEPROGRAMME}})},
-    {FormSet::Cash,
-     sheet("ЕМБГ на примачот", {{"Име, презиме и место на примачот", 5, PAYEE1, 250, RECIPIENT},
-                               {"Лична карта", 5, PAYEE2, 65, REVENUECODE},
-                               {"Бр.", 74, PAYEE2, 30, PAYEEPROGRAMME}})},
+// What a set of forms is: its title, the boxes of its sheet, and which of the
+// boxes that go by the set it shows enabled or disabled.
+struct SetFacts {
+    std::string title;
+    std::vector<FormBox> boxes;
+    std::vector<std::string_view> enabled, disabled;
 };
 
-std::string formTitle(FormSet set) {
+const SetFacts& factsOf(FormSet set) {
+    static const SetFacts outside{
+        "Барање за плаќање на сметки надвор од трезорската сметка",
+        sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
+                          {"Трансакциска сметка на примачот", 259, PAYEE1, 260, RECIPIENTACCOUNT}}),
+        {"cbNaloziPrimaci", "cbNaloziPrimaciZiroSmetki", "txtNaloziPovikuvanjeNaBroj"},
+        {}};
+    static const SetFacts levies{
+        "Барање за плаќање на јавни давачки во рамките на трезорската сметка",
+        sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
+                          {"Подсметка на примачот", 259, PAYEE1, 260, RECIPIENTACCOUNT},
+                          {"Приходно конто", 5, PAYEE2, 120, REVENUECODE},
+                          {"Прог.", 129, PAYEE2, 30, PAYEEPROGRAMME}}),
+        {"cbNaloziPrimaci", "cbNaloziPrimaciZiroSmetki", "cbNaloziKontaPrimac", "txtNaloziProgramaPrimac"},
+        {}};
+    static const SetFacts refund{
+        "Барање за безготовинско враќање и пренос на средства",
+        sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
+                          {"Сметка на примачот", 259, PAYEE1, 130, {"txtNaloziSmetkaPrimac"}},
+                          {"Подсметка на примачот", 5, PAYEE2, 260, RECIPIENTACCOUNT},
+                          {"Конто", 269, PAYEE2, 65, REVENUECODE},
+                          {"Прог.", 338, PAYEE2, 30, PAYEEPROGRAMME}}),
+        {"txtNaloziSmetkaPrimac", "txtNaloziPrimaci", "txtNaloziPrimaciZiroSmetki", "txtNaloziKontaPrimac",
+         "txtNaloziProgramaPrimac", "txtNaloziPovikuvanjeNaBroj"},
+        {}};
+    static const SetFacts between{
+        "Барање за плаќање меѓу Трезорот на РМ и Трезорот на ФЗОМ",
+        sheet(REFERENCE, {{"Назив и седиште на примачот", 5, PAYEE1, 250, RECIPIENT},
+                          {"Трезорска сметка одобрува", 259, PAYEE1, 130, {"txtNaloziSmetkaPrimac"}},
+                          {"Подсметка на примачот", 5, PAYEE2, 260, RECIPIENTACCOUNT},
+                          {"Приходно конто", 269, PAYEE2, 120, REVENUECODE},
+                          {"Прог.", 393, PAYEE2, 30, PAYEEPROGRAMME}}),
+        {"cbNaloziPrimaci", "cbNaloziPrimaciZiroSmetki", "cbNaloziKontaPrimac", "txtNaloziProgramaPrimac"},
+        {"txtNaloziSmetkaPrimac"}};
+    // The identity card's number lies in the revenue code's and the programme's
+    // boxes; the reference holds the recipient's EMBG, filled from the register.
+    static const SetFacts cash{
+        "Барање за готовинска исплата",
+        sheet("ЕМБГ на примачот", {{"Име, презиме и место на примачот", 5, PAYEE1, 250, RECIPIENT},
+                                  {"Лична карта", 5, PAYEE2, 65, REVENUECODE},
+                                  {"Бр.", 74, PAYEE2, 30, PAYEEPROGRAMME}}),
+        {"cbNaloziPrimaci", "txtNaloziKontaPrimac", "txtNaloziProgramaPrimac"},
+        {"txtNaloziPovikuvanjeNaBroj"}};
     switch (set) {
-        case FormSet::Outside: return "Барање за плаќање на сметки надвор од трезорската сметка";
-        case FormSet::Levies: return "Барање за плаќање на јавни давачки во рамките на трезорската сметка";
-        case FormSet::Refund: return "Барање за безготовинско враќање и пренос на средства";
-        case FormSet::Between: return "Барање за плаќање меѓу Трезорот на РМ и Трезорот на ФЗОМ";
-        case FormSet::Cash: return "Барање за готовинска исплата";
+        case FormSet::Outside: return outside;
+        case FormSet::Levies: return levies;
+        case FormSet::Refund: return refund;
+        case FormSet::Between: return between;
+        case FormSet::Cash: return cash;
     }
-    return {};
+    fault::raise("no form set " + std::to_string(static_cast<int>(set)));
 }
 
-std::string treasuryName(std::string_view code) {
-    if (code == "76") return "Трезор на РМ / Трезор на ФЗОМ";
-    return *treasuryKindOf(code) == "TRZ" ? "Трезор на РМ" : "Трезор на ФЗОМ";
+std::string_view treasuryName(Treasuries treasuries) {
+    switch (treasuries) {
+        case Treasuries::State: return "Трезор на РМ";
+        case Treasuries::HealthFund: return "Трезор на ФЗОМ";
+        case Treasuries::Both: return "Трезор на РМ / Трезор на ФЗОМ";
+    }
+    fault::raise("no treasuries " + std::to_string(static_cast<int>(treasuries)));
 }
 
 const ui::Rgb INK{40, 60, 90}, PAPER{250, 248, 238}, BAND{222, 232, 242}, WHITE{255, 255, 255};
@@ -149,26 +171,35 @@ ui::Shape text(std::string words, double col, double row, double width, int poin
 
 }  // namespace
 
-std::optional<std::string> treasuryKindOf(std::string_view formCode) {
-    if (listed(ANALOZITRZ, formCode)) return "TRZ";
-    if (listed(ANALOZIFZM, formCode)) return "FZM";
-    return std::nullopt;
+std::string_view OrderForm::kind() const {
+    switch (treasuries) {
+        case Treasuries::State:
+        case Treasuries::Both: return "TRZ";
+        case Treasuries::HealthFund: return "FZM";
+    }
+    fault::raise("no treasuries " + std::to_string(static_cast<int>(treasuries)));
 }
 
-std::optional<FormSet> formSetOf(std::string_view code) {
-    if (code == "60" || code == "90") return FormSet::Outside;
-    if (code == "70" || code == "91") return FormSet::Levies;
-    if (code == "73" || code == "93") return FormSet::Refund;
-    if (code == "76") return FormSet::Between;
-    if (code == "80" || code == "94") return FormSet::Cash;
-    return std::nullopt;
+std::span<const OrderForm> orderForms() { return FORMS; }
+
+const OrderForm* findOrderForm(std::string_view code) {
+    for (const OrderForm& form : FORMS)
+        if (form.code == code) return &form;
+    return nullptr;
 }
 
-std::string payerRowsQuery(std::string_view formCode, std::string_view kind) {
+const OrderForm& orderForm(std::string_view code, const std::source_location& where) {
+    const OrderForm* form = findOrderForm(code);
+    if (!form) [[unlikely]]
+        fault::raise("no order form has the code \"" + std::string(code) + "\"", where);
+    return *form;
+}
+
+std::string payerRowsQuery(const OrderForm& form) {
     const std::string shown = "Naziv || ' ' || Sediste";
-    if (formCode == "76") return "select ID, ID, " + shown + " from Isplakjaci order by " + shown;
-    return "select ID, ID, " + shown + " from Isplakjaci where Vidnatrezor = " + shell::quoted(kind) + " order by " +
-           shown;
+    if (form.treasuries == Treasuries::Both) return "select ID, ID, " + shown + " from Isplakjaci order by " + shown;
+    return "select ID, ID, " + shown + " from Isplakjaci where Vidnatrezor = " + shell::quoted(form.kind()) +
+           " order by " + shown;
 }
 
 std::optional<std::string> debitedAccount(std::string_view payerKind, const TreasuryAccounts& accounts) {
@@ -186,20 +217,19 @@ std::string payeeAccount(FormSet set, std::string_view payerKind, const Treasury
         case FormSet::Between: return payerKind.substr(0, 3) == "FZM" ? accounts.rm : accounts.fzom;
         case FormSet::Cash: return {};
     }
-    return {};
+    fault::raise("no form set " + std::to_string(static_cast<int>(set)));
 }
 
-Look lookOf(std::string_view control, std::string_view formCode) {
-    const auto looks = LOOKS.find(control);
-    if (looks == LOOKS.end()) return Look::Enabled;
-    switch (looks->second[static_cast<std::size_t>(lookColumn(formCode))]) {
-        case 'D': return Look::Disabled;
-        case 'H': return Look::Hidden;
-        default: return Look::Enabled;
-    }
+Look lookOf(std::string_view control, const OrderForm& form) {
+    if (among(ALWAYSDISABLED, control)) return Look::Disabled;
+    if (control == DEBITEDACCOUNT) return form.debitedAccountShown ? Look::Disabled : Look::Hidden;
+    const SetFacts& facts = factsOf(form.set);
+    if (among(facts.enabled, control)) return Look::Enabled;
+    if (among(facts.disabled, control)) return Look::Disabled;
+    return among(BYSET, control) ? Look::Hidden : Look::Enabled;
 }
 
-const std::vector<FormBox>& formBoxes(FormSet set) { return BOXES.at(set); }
+const std::vector<FormBox>& formBoxes(FormSet set) { return factsOf(set).boxes; }
 
 std::optional<Place> placeOf(std::string_view control, FormSet set) {
     for (const FormBox& box : formBoxes(set))
@@ -210,22 +240,22 @@ std::optional<Place> placeOf(std::string_view control, FormSet set) {
 
 std::string formPictureName(std::string_view formCode) { return "imgPP" + std::string(formCode); }
 
-std::vector<ui::Shape> formSheet(std::string_view formCode) {
-    const FormSet set = *formSetOf(formCode);
+std::vector<ui::Shape> formSheet(const OrderForm& form) {
+    const FormSet set = form.set;
     const double right = SHEETSHOWN - 1, bottom = SHEETHEIGHT - 1;
     std::vector<ui::Shape> shapes = {
         rectangle(0, 0, right, bottom, PAPER),
         rectangle(0, 0, right, 36, BAND),
-        text(vocab::CMENUOBRAZEC + " " + std::string(formCode), 8, 4, 150, 13, true),
-        text(treasuryName(formCode), SHEETSHOWN - 250, 4, 242, 7, false, ui::Align::Right),
-        text(formTitle(set), 8, 19, SHEETSHOWN - 16, 8, true, ui::Align::Right),
+        text(vocab::CMENUOBRAZEC + " " + std::string(form.code), 8, 4, 150, 13, true),
+        text(std::string(treasuryName(form.treasuries)), SHEETSHOWN - 250, 4, 242, 7, false, ui::Align::Right),
+        text(factsOf(set).title, 8, 19, SHEETSHOWN - 16, 8, true, ui::Align::Right),
         text("НАЛОГОДАВАЧ (задолжува)", 5, PAYERSECTION, 300, 7, true),
         line(5, PAYEESECTION - 3, right - 5, PAYEESECTION - 3),
         text("ПРИМАЧ (одобрува)", 5, PAYEESECTION, 300, 7, true),
     };
     for (const FormBox& box : formBoxes(set)) {
         const bool shown = std::any_of(box.controls.begin(), box.controls.end(), [&](const std::string& control) {
-            return lookOf(control, formCode) != Look::Hidden;
+            return lookOf(control, form) != Look::Hidden;
         });
         if (!shown) continue;
         shapes.push_back(rectangle(box.col, box.row, box.col + box.width, box.row + BOXHEIGHT, WHITE));

@@ -1,9 +1,11 @@
 #pragma once
-// The nine order forms: which treasury each belongs to, the five sets the
-// forms fall into, which payers may use them, where the order's money comes
-// from and goes to, which boxes each form shows, and the sheet each form is
-// drawn on with the place of every box.
+// The nine order forms, one record each: which treasury each belongs to, the
+// five sets the forms fall into, which payers may use them, where the order's
+// money comes from and goes to, which boxes each form shows, and the sheet
+// each form is drawn on with the place of every box.
 #include <optional>
+#include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +13,6 @@
 #include "platform/ui/ui.h"
 
 namespace treasury {
-
-// Forms of the state treasury and of the health fund's treasury; 76 is in both.
-extern const std::vector<std::string> ANALOZITRZ;
-extern const std::vector<std::string> ANALOZIFZM;
 
 enum class FormSet {
     Outside,  // 60, 90: payment to an account outside the treasury account
@@ -24,15 +22,38 @@ enum class FormSet {
     Cash,     // 80, 94: cash paid to a person
 };
 
-// "TRZ" or "FZM" (the state treasury's list searched first); nothing for a
-// code of neither list.
-std::optional<std::string> treasuryKindOf(std::string_view formCode);
-// The form's set; nothing for a code of neither list.
-std::optional<FormSet> formSetOf(std::string_view formCode);
+// The treasuries whose payers use a form.
+enum class Treasuries { State, HealthFund, Both };
 
-// The payers offered for the form (ID, ID, name and seat): every payer for 76,
-// the payers of the form's kind for the others.
-std::string payerRowsQuery(std::string_view formCode, std::string_view kind);
+// One order form: what the program knows of it. Its set gives its sheet, its
+// boxes and their looks; orderForms() gives the menu its items. A new form is
+// one line of their table.
+struct OrderForm {
+    std::string_view code;  // as stored in Obrazec, two characters
+    Treasuries treasuries;
+    FormSet set;
+    bool debitedAccountShown;  // the treasury account debited shows (disabled) on its sheet
+    int menuGroup;             // the treasury menu's group: groups stand between separators
+
+    // A cash payment to a person, who is named by the EMBG in the reference.
+    bool cash() const { return set == FormSet::Cash; }
+    // "TRZ" or "FZM"; the state treasury's for a form of both.
+    std::string_view kind() const;
+};
+
+// The forms in the order of the treasury menu.
+std::span<const OrderForm> orderForms();
+
+// The form of the code; nothing for a code of no form (orders stored under
+// 92 have none: no window shows them).
+const OrderForm* findOrderForm(std::string_view code);
+// The form of a code that must be one: a code of no form is a program fault
+// named where it was assumed.
+const OrderForm& orderForm(std::string_view code, const std::source_location& where = std::source_location::current());
+
+// The payers offered for the form (ID, ID, name and seat): every payer for a
+// form of both treasuries, the payers of the form's kind for the others.
+std::string payerRowsQuery(const OrderForm& form);
 
 // The two treasury accounts of the treasury parameters.
 struct TreasuryAccounts {
@@ -51,7 +72,7 @@ std::string payeeAccount(FormSet set, std::string_view payerKind, const Treasury
 
 // How a box of the edit window appears on a form.
 enum class Look { Enabled, Disabled, Hidden };
-Look lookOf(std::string_view control, std::string_view formCode);
+Look lookOf(std::string_view control, const OrderForm& form);
 
 // One box of a form's sheet: its caption, its place on the sheet and the
 // controls lying in it (two where a combo and a typed box share a place).
@@ -81,6 +102,6 @@ std::optional<Place> placeOf(std::string_view control, FormSet set);
 std::string formPictureName(std::string_view formCode);
 // The sheet of the form: number and title, the sections and a labelled box
 // for every field the form shows.
-std::vector<ui::Shape> formSheet(std::string_view formCode);
+std::vector<ui::Shape> formSheet(const OrderForm& form);
 
 }  // namespace treasury

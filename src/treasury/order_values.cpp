@@ -68,8 +68,9 @@ std::string storedRecipientName(std::string_view first, std::string_view surname
 }
 
 std::vector<std::string> orderColumns(const OrderEntry& e) {
-    const FormSet set = *formSetOf(e.formCode);
-    const bool outside = set == FormSet::Outside, refund = set == FormSet::Refund, cash = set == FormSet::Cash;
+    const OrderForm& form = orderForm(e.formCode);
+    const FormSet set = form.set;
+    const bool outside = set == FormSet::Outside, refund = set == FormSet::Refund, cash = form.cash();
     const bool chosenCode = set == FormSet::Levies || set == FormSet::Between;  // revenue code from its combo
     std::string payee;
     switch (set) {
@@ -111,8 +112,9 @@ std::vector<std::string> orderColumns(const OrderEntry& e) {
 
 std::optional<shell::Refusal> orderRefusal(const OrderEntry& e) {
     using namespace vocab;
-    const FormSet set = *formSetOf(e.formCode);
-    const bool ownAccount = set != FormSet::Refund && set != FormSet::Cash;  // the account comes from a register
+    const OrderForm& form = orderForm(e.formCode);
+    const FormSet set = form.set;
+    const bool ownAccount = set != FormSet::Refund && !form.cash();  // the account comes from a register
     const std::vector<std::string> values = orderColumns(e);
     const auto blank = [&](const std::string& column) {
         for (std::size_t i = 0; i < ORDERCOLUMNS.size(); ++i)
@@ -131,7 +133,7 @@ std::optional<shell::Refusal> orderRefusal(const OrderEntry& e) {
     if (set == FormSet::Outside && blank("PovikuvanjeNaBroj"))
         return R{CPORPRAZENPOVIKUVANJENABROJ, "txtNaloziPovikuvanjeNaBroj"};
     // The cash forms take the identity-card number from the reference box.
-    if (set == FormSet::Cash && blank("DanocenBroj")) return R{CPORPRAZENEMBG, "txtNaloziPovikuvanjeNaBroj"};
+    if (form.cash() && blank("DanocenBroj")) return R{CPORPRAZENEMBG, "txtNaloziPovikuvanjeNaBroj"};
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "treasury/amounts.h"
 #include "treasury/carried_orders.h"
 #include "treasury/order_file.h"
+#include "treasury/order_forms.h"
 #include "treasury/order_list_row.h"
 #include "treasury/order_values.h"
 
@@ -45,7 +46,8 @@ void overviewRow(const ui::TextTable& stored, std::size_t row, int sequence, con
     set(V::form, order::FORM, 2);
     set(V::method, order::METHOD, 1);
     // A cash payment names the person paid: the reference holds the recipient's EMBG.
-    const bool cash = r[V::form] == "80" || r[V::form] == "94";
+    const OrderForm* form = findOrderForm(r[V::form]);
+    const bool cash = form && form->cash();
     r.set(V::taxNumber, utf8::fitBytes(cash ? r[V::reference] : std::string_view(payerTaxNumber), 13));
     r.set(V::closing, utf8::fitBytes(orderValue(stored, row, order::DUE), 8));
 }

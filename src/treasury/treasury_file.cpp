@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/desktop/files.h"
+#include "platform/fault/fault.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/data_file.h"
@@ -48,7 +49,8 @@ void NAPRAVIFAJL(Mode mode, TreasuryFileInput& input, const WorkBeforePlacing& w
         ui::msgInfo(vocab::CPORMAXFAJLOVI, vocab::CPORGRESKA);
         return;
     }
-    const TreasuryKind kind = *treasuryKind(input.payer);
+    const TreasuryKind kind =
+        fault::assumed(treasuryKind(input.payer), "a payer of neither treasury kind, which the refusal above stops");
     const auto path = shell::makeDataFile(
         {.folder = folder,
          .proposedName = proposal->name,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <tuple>
 
+#include "platform/fault/fault.h"
 #include "platform/text/text_table.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/quote.h"
@@ -29,7 +30,30 @@ TEST(TextTable, CellsRowsAndEdits) {
     t.removeRow(0);
     EXPECT_EQ(t.rows(), 2u);
     EXPECT_EQ(t.cell(0, 1), "Марија");
-    EXPECT_EQ(t.cell(5, 5), "");
+}
+
+// A cell outside the table is a program fault named where it was read, never
+// an empty cell that a wrong index would turn into blank fields.
+TEST(TextTable, ReadsOutsideTheTableAreProgramFaults) {
+    ui::TextTable t(3);
+    t.appendRow({"1", "2", "3"});
+    const int line = __LINE__ + 4;  // the line of the reads below
+    const struct {
+        const char* name;
+        std::function<void()> read;
+    } reads[] = {{"column", [&] { (void)t.cell(0, 3); }}, {"row", [&] { (void)t.at(1, 0); }}};
+    for (const auto& r : reads) {
+        try {
+            r.read();
+            ADD_FAILURE() << r.name << ": no fault";
+        } catch (const fault::ProgramFault& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("text_test.cpp:" + std::to_string(line) + " in "), std::string::npos) << what;
+            EXPECT_NE(what.find("outside a table of 1 rows and 3 columns"), std::string::npos) << what;
+        }
+    }
+    EXPECT_THROW(t.setCell(0, 3, "x"), fault::ProgramFault);
+    EXPECT_THROW((void)t.rowText(1), fault::ProgramFault);
 }
 
 // Thousands of rows: edits, removals and reorders across the rows' blocks.
@@ -256,7 +280,7 @@ TEST(TextTable, ReorderMayRepeatOrDropRows) {
     t.reorder({2});
     EXPECT_EQ(t.rows(), 1u);
     EXPECT_EQ(t.row(0), (std::vector<std::string>{"1", "a"}));
-    EXPECT_THROW(t.reorder({1}), std::out_of_range);
+    EXPECT_THROW(t.reorder({1}), fault::ProgramFault);
 }
 
 // Reshaping gives back the blocks it has read; rows far beyond one block, rows

@@ -1,11 +1,18 @@
-// The order forms: kinds, sets, payers offered, treasury accounts, the looks
-// of the boxes and the sheet every box lies on.
+// The order forms: their records, payers offered, treasury accounts, the
+// looks of the boxes and the sheet every box lies on.
 #include "treasury/order_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+
+#include "platform/fault/fault.h"
+#include "platform/ui/registry.h"
+#include "support/current_folder.h"
+#include "support/recording_interaction.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,31 +32,86 @@ const std::vector<std::string> CONTROLS = {
     "txtNaloziPovikuvanjeNaBroj",
 };
 
-TEST(OrderForms, KindsAndSetsOfTheNineCodes) {
+// Every form's record, in the treasury menu's order: 60, 70, 73, 80, then 76,
+// then 90, 91, 93, 94, each group apart.
+TEST(OrderForms, TheNineFormsAndTheirFacts) {
+    using treasury::Treasuries;
     const struct {
         const char* code;
         const char* kind;
+        Treasuries treasuries;
         FormSet set;
-    } cases[] = {
-        {"60", "TRZ", FormSet::Outside}, {"90", "FZM", FormSet::Outside}, {"70", "TRZ", FormSet::Levies},
-        {"91", "FZM", FormSet::Levies},  {"73", "TRZ", FormSet::Refund},  {"93", "FZM", FormSet::Refund},
-        {"76", "TRZ", FormSet::Between}, {"80", "TRZ", FormSet::Cash},    {"94", "FZM", FormSet::Cash},
+        bool cash;
+        int menuGroup;
+    } expected[] = {
+        {"60", "TRZ", Treasuries::State, FormSet::Outside, false, 1},
+        {"70", "TRZ", Treasuries::State, FormSet::Levies, false, 1},
+        {"73", "TRZ", Treasuries::State, FormSet::Refund, false, 1},
+        {"80", "TRZ", Treasuries::State, FormSet::Cash, true, 1},
+        {"76", "TRZ", Treasuries::Both, FormSet::Between, false, 2},
+        {"90", "FZM", Treasuries::HealthFund, FormSet::Outside, false, 3},
+        {"91", "FZM", Treasuries::HealthFund, FormSet::Levies, false, 3},
+        {"93", "FZM", Treasuries::HealthFund, FormSet::Refund, false, 3},
+        {"94", "FZM", Treasuries::HealthFund, FormSet::Cash, true, 3},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(treasury::treasuryKindOf(c.code), c.kind) << c.code;
-        EXPECT_EQ(treasury::formSetOf(c.code), c.set) << c.code;
+    const auto forms = treasury::orderForms();
+    ASSERT_EQ(forms.size(), std::size(expected));
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const auto& e = expected[i];
+        const treasury::OrderForm& form = forms[i];
+        SCOPED_TRACE(e.code);
+        EXPECT_EQ(form.code, e.code);  // the menu's place
+        EXPECT_EQ(form.kind(), e.kind);
+        EXPECT_EQ(form.treasuries, e.treasuries);
+        EXPECT_EQ(form.set, e.set);
+        EXPECT_EQ(form.cash(), e.cash);
+        EXPECT_EQ(form.menuGroup, e.menuGroup);
+        EXPECT_EQ(treasury::findOrderForm(e.code), &form);
+        EXPECT_EQ(&treasury::orderForm(e.code), &form);
     }
-    for (const char* unknown : {"92", "", "6", "600", "61"}) {
-        EXPECT_FALSE(treasury::treasuryKindOf(unknown)) << unknown;
-        EXPECT_FALSE(treasury::formSetOf(unknown)) << unknown;
+    for (const char* unknown : {"92", "", "6", "600", "61"}) EXPECT_FALSE(treasury::findOrderForm(unknown)) << unknown;
+}
+
+// A code that must be a form's and is none ends as a program fault naming
+// where it was assumed, through a handler as through a plain call.
+TEST(OrderForms, AnUnknownCodeAssumedIsAProgramFault) {
+    const int line = __LINE__ + 2;  // the line of the look-up below
+    try {
+        (void)treasury::orderForm("92");
+        ADD_FAILURE() << "no fault";
+    } catch (const fault::ProgramFault& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("order_forms_test.cpp:" + std::to_string(line) + " in "), std::string::npos) << what;
+        EXPECT_NE(what.find("no order form has the code \"92\""), std::string::npos) << what;
     }
+
+    testing_support::TempFolder folder;
+    testing_support::CurrentFolder inFolder(folder.path());
+    testing_support::RecordingInteraction seam;
+    ui::defineWindow({.name = "frmUnknownForm"});
+    ui::addButton("frmUnknownForm", "cmdOpen").onClick([] { (void)treasury::orderForm("92"); });
+    int code = -1;
+    try {
+        ui::detail::invoke(ui::detail::control("frmUnknownForm", "cmdOpen").on.click);
+    } catch (const testing_support::ProgramEnded& e) {
+        code = e.code;
+    }
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(seam.shown.size(), 1u);
+    EXPECT_EQ(seam.shown[0].rfind("stop|Program Error|Program fault at ", 0), 0u) << seam.shown[0];
+    EXPECT_NE(seam.shown[0].find("order_forms_test.cpp:"), std::string::npos) << seam.shown[0];
+    EXPECT_NE(seam.shown[0].find("no order form has the code \"92\""), std::string::npos) << seam.shown[0];
+    EXPECT_FALSE(ui::windowExists("frmUnknownForm"));
 }
 
 TEST(OrderForms, PayersOfferedByForm) {
-    EXPECT_EQ(treasury::payerRowsQuery("76", "TRZ"),
+    EXPECT_EQ(treasury::payerRowsQuery(treasury::orderForm("76")),
               "select ID, ID, Naziv || ' ' || Sediste from Isplakjaci order by Naziv || ' ' || Sediste");
-    EXPECT_EQ(treasury::payerRowsQuery("94", "FZM"),
+    EXPECT_EQ(treasury::payerRowsQuery(treasury::orderForm("94")),
               "select ID, ID, Naziv || ' ' || Sediste from Isplakjaci where Vidnatrezor = 'FZM' order by Naziv || ' ' "
+              "|| Sediste");
+    EXPECT_EQ(treasury::payerRowsQuery(treasury::orderForm("60")),
+              "select ID, ID, Naziv || ' ' || Sediste from Isplakjaci where Vidnatrezor = 'TRZ' order by Naziv || ' ' "
               "|| Sediste");
 }
 
@@ -72,7 +134,7 @@ TEST(OrderForms, LooksOfTheBoxesByForm) {
     const auto looks = [](const std::string& control) {
         std::string out;
         for (const auto& code : CODES) {
-            const Look l = treasury::lookOf(control, code);
+            const Look l = treasury::lookOf(control, treasury::orderForm(code));
             out += l == Look::Enabled ? 'E' : l == Look::Disabled ? 'D' : 'H';
         }
         return out;
@@ -95,15 +157,16 @@ TEST(OrderForms, LooksOfTheBoxesByForm) {
 // A box for every control a form shows, and no two shown controls in one box.
 TEST(OrderForms, EveryShownControlLiesInItsOwnBox) {
     for (const auto& code : CODES) {
-        const FormSet set = *treasury::formSetOf(code);
+        const treasury::OrderForm& form = treasury::orderForm(code);
+        const FormSet set = form.set;
         for (const auto& box : treasury::formBoxes(set)) {
             const auto shown = std::count_if(box.controls.begin(), box.controls.end(), [&](const std::string& c) {
-                return treasury::lookOf(c, code) != Look::Hidden;
+                return treasury::lookOf(c, form) != Look::Hidden;
             });
             EXPECT_LE(shown, 1) << code << " " << box.caption;
         }
         for (const auto& control : CONTROLS) {
-            if (treasury::lookOf(control, code) != Look::Hidden) {
+            if (treasury::lookOf(control, form) != Look::Hidden) {
                 EXPECT_TRUE(treasury::placeOf(control, set)) << code << " " << control;
             }
         }
@@ -135,7 +198,7 @@ TEST(OrderForms, BoxesLieOnTheSheetApart) {
 TEST(OrderForms, SheetOfEachForm) {
     const auto texts = [](const std::string& code) {
         std::set<std::string> out;
-        for (const auto& shape : treasury::formSheet(code))
+        for (const auto& shape : treasury::formSheet(treasury::orderForm(code)))
             if (shape.kind == ui::Shape::Kind::Text) out.insert(shape.text);
         return out;
     };

@@ -1,10 +1,11 @@
 #include "platform/text/text_table.h"
 
+#include "platform/fault/fault.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 
 namespace ui {
@@ -119,12 +120,20 @@ void TextTable::endRow() {
     liveWords_ += recordWords(record);
 }
 
-void TextTable::checkRow(std::size_t row, const char* what) const {
-    if (row >= rows()) throw std::out_of_range(what);
+void TextTable::outside(std::size_t row, std::size_t column, const std::source_location& where) const {
+    fault::raise("row " + std::to_string(row) + ", column " + std::to_string(column) + " outside a table of " +
+                     std::to_string(rows()) + " rows and " + std::to_string(columns_) + " columns",
+                 where);
 }
 
-std::string_view TextTable::cell(std::size_t row, std::size_t column) const {
-    if (row >= rows() || column >= columns_) return {};
+void TextTable::checkRow(std::size_t row, const std::source_location& where) const {
+    if (row >= rows()) [[unlikely]]
+        outside(row, 0, where);
+}
+
+std::string_view TextTable::cell(std::size_t row, std::size_t column, const std::source_location& where) const {
+    if (row >= rows() || column >= columns_) [[unlikely]]
+        outside(row, column, where);
     const Word* record = rows_[row];
     const Word begin = column == 0 ? 0 : record[column - 1];
     return {textOf(record) + begin, record[column] - begin};
@@ -148,12 +157,12 @@ const TextTable::ColumnText& TextTable::columnText(std::size_t column) const {
 }
 
 std::string_view TextTable::rowText(std::size_t row) const {
-    checkRow(row, "TextTable::rowText");
+    checkRow(row, std::source_location::current());
     return {textOf(rows_[row]), lengthOf(rows_[row])};
 }
 
 std::span<const std::uint32_t> TextTable::rowEnds(std::size_t row) const {
-    checkRow(row, "TextTable::rowEnds");
+    checkRow(row, std::source_location::current());
     return {rows_[row], columns_};
 }
 
@@ -176,7 +185,8 @@ TextTable::Word* TextTable::place(std::span<const Word> ends, std::string_view t
 }
 
 void TextTable::setCell(std::size_t r, std::size_t column, std::string_view value) {
-    if (r >= rows() || column >= columns_) throw std::out_of_range("TextTable::setCell");
+    if (r >= rows() || column >= columns_) [[unlikely]]
+        outside(r, column, std::source_location::current());
     changed();
     Word* record = rows_[r];
     const std::size_t length = lengthOf(record), words = recordWords(record);
@@ -311,7 +321,7 @@ void TextTable::rewriteScattered() {
 }
 
 void TextTable::reorder(const std::vector<std::size_t>& order) {
-    for (std::size_t r : order) checkRow(r, "TextTable::reorder");
+    for (std::size_t r : order) checkRow(r, std::source_location::current());
     changed();
     std::vector<Word*> rows;
     rows.reserve(order.size());

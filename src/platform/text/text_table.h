@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,7 +51,10 @@ public:
     void appendCell(std::string_view cell);
     void endRow();
 
-    std::string_view cell(std::size_t row, std::size_t column) const;
+    // A cell outside the table is a program fault (fault.h) named where it
+    // was read: a wrong index never reads as an empty cell.
+    std::string_view cell(std::size_t row, std::size_t column,
+                          const std::source_location& where = std::source_location::current()) const;
     // All cells of a row, concatenated.
     std::string_view rowText(std::size_t row) const;
     // Where each cell of a row ends in its rowText, for walking a row at once.
@@ -82,7 +86,10 @@ public:
         }
     };
     const ColumnText& columnText(std::size_t column) const;
-    std::string at(std::size_t row, std::size_t column) const { return std::string(cell(row, column)); }
+    std::string at(std::size_t row, std::size_t column,
+                   const std::source_location& where = std::source_location::current()) const {
+        return std::string(cell(row, column, where));
+    }
     std::vector<std::string> row(std::size_t row) const;
     void setCell(std::size_t row, std::size_t column, std::string_view value);
     void removeRow(std::size_t row);
@@ -148,7 +155,8 @@ private:
     const char* textOf(const Word* record) const { return reinterpret_cast<const char*>(record + columns_); }
     std::uint32_t lengthOf(const Word* record) const { return columns_ == 0 ? 0 : record[columns_ - 1]; }
     std::size_t recordWords(const Word* record) const { return wordsFor(columns_, lengthOf(record)); }
-    void checkRow(std::size_t row, const char* what) const;
+    [[noreturn]] [[gnu::cold]] void outside(std::size_t row, std::size_t column, const std::source_location& where) const;
+    void checkRow(std::size_t row, const std::source_location& where) const;
     // Room for `words` more words at the end of the last block; the record being
     // built (from `keep`, to the end of the last block) moves along when a new
     // block is needed. Returns the record's new place.

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/fault/fault.h"
 #include "platform/ui/interaction.h"
 
 namespace ui::detail {
@@ -137,6 +138,8 @@ void handlerThrew() {
         throw;
     } catch (const RunEnds&) {
         throw;
+    } catch (const fault::ProgramFault& e) {
+        fatal(e.what());  // it names the place already
     } catch (const std::exception& e) {
         fatal(std::string("Unhandled exception: ") + e.what());
     } catch (...) {
