@@ -36,17 +36,19 @@ void admit(const ui::TextTable& user) {
 void NAJAVISE(LoginState& state) {
     const std::string name = ui::Ctl(WINDOW, "txtLogonUserName").text();
     const std::string password = ui::Ctl(WINDOW, "txtLogonPassword").text();
-    const QueryResult found = query(app().DB, loginQuery(name, password));
-    if (found.ok && found.rows.rows() == 1) {
-        admit(found.rows);
+    const outcome::Result<ui::TextTable> found = read(app().DB, loginQuery(name, password));
+    showFailure(found.failure());
+    const std::size_t users = found.ok() ? found.value().rows() : 0;
+    if (found.ok() && users == 1) {
+        admit(found.value());
         ui::Win(WINDOW).release();
         return;
     }
-    if (found.ok && found.rows.empty() && !state.heldUsers) {
+    if (found.ok() && users == 0 && !state.heldUsers) {
         ui::Win(WINDOW).release();
         return;
     }
-    if (found.ok && found.rows.rows() > 1) {
+    if (users > 1) {
         ui::msgPlain(vocab::CPORGRESKAVOKORISNICI);
         ZATVORISE();
     }
@@ -109,8 +111,9 @@ void LOGON() {
     if (!readOnly(db)) {  // start-up has said why a read-only database gets no table
         createTables(db, {KORISNICICREATE, KORISNICIINDEX});
     }
-    const QueryResult users = query(db, KORISNICIALL);
-    state->heldUsers = !users.ok || !users.rows.empty();
+    const outcome::Result<ui::TextTable> users = read(db, KORISNICIALL);
+    showFailure(users.failure());
+    state->heldUsers = !users.ok() || !users.value().empty();
     defineWindow(state);
     ui::Win(WINDOW).center().activate();
 }

@@ -68,7 +68,10 @@ void PARAMETRITREZORSAVE() {
                                typed("KontoGotovinaNaRM"),     typed("KontoGotovinaNaFZOM"),
                                typedPercent("ProcentZaPD"),     typed("UplatnaSmetkaZaPD1"),
                                typed("UplatnaSmetkaZaPD2"),    typedPercent("ProcentZaDDV")};
-    if (!storeParameters(app().DB, p)) return;
+    if (const outcome::Failure stored = storeParameters(app().DB, p); stored.failed()) {
+        showFailure(stored);
+        return;
+    }
     setParameters(app(), p);
     ui::Win(WINDOW).release();
 }

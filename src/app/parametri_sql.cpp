@@ -83,16 +83,18 @@ TreasuryParameters loadParameters(sqlite3* db) {
     const bool fixed = readOnly(db);
     if (fixed && !tableExists(db, "Parametri")) return defaults;
     if (!fixed) createTables(db, {PARAMETRICREATE});
-    const QueryResult r = query(db, PARAMETRISELECT);
-    if (r.ok && !r.rows.empty()) return parametersOfRow(r.rows, 0);
+    const outcome::Result<ui::TextTable> r = read(db, PARAMETRISELECT);
+    showFailure(r.failure());
+    if (r.ok() && !r.value().empty()) return parametersOfRow(r.value(), 0);
     // The defaults hold for this run whether or not they could be stored (the failure has been said).
-    if (r.ok && !fixed) static_cast<void>(MISCSQL1(db, parametriInsert(defaults)));
+    if (r.ok() && !fixed) static_cast<void>(MISCSQL1(db, parametriInsert(defaults)));
     return defaults;
 }
 
-bool storeParameters(sqlite3* db, const TreasuryParameters& p) {
-    if (!MISCSQL1(db, parametriUpdate(p))) return false;
-    return sqlite3_changes(db) > 0 || MISCSQL1(db, parametriInsert(p));
+outcome::Failure storeParameters(sqlite3* db, const TreasuryParameters& p) {
+    if (outcome::Failure updated = exec(db, parametriUpdate(p)); updated.failed()) return updated;
+    if (sqlite3_changes(db) > 0) return {};
+    return exec(db, parametriInsert(p));
 }
 
 TreasuryParameters parametersOf(const AppState& a) {

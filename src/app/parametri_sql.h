@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 
 struct sqlite3;
@@ -49,8 +50,8 @@ std::string parametriUpdate(const TreasuryParameters& p);
 // writing any.
 TreasuryParameters loadParameters(sqlite3* db);
 // Writes the parameters into every row; into a new row when the table has
-// none. False after a failure, which has been shown.
-[[nodiscard]] bool storeParameters(sqlite3* db, const TreasuryParameters& p);
+// none. Fails with SQLite's message (the read-only database's, kind readOnly).
+[[nodiscard]] outcome::Failure storeParameters(sqlite3* db, const TreasuryParameters& p);
 
 TreasuryParameters parametersOf(const AppState& app);
 void setParameters(AppState& app, const TreasuryParameters& p);

@@ -16,12 +16,12 @@ bool wholeNumber(std::string_view id) {
     return id.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Whether a row of the existing `table` names `id`; nothing after a failure.
-std::optional<bool> named(sqlite3* db, std::string_view table, std::string_view column, std::string_view id) {
-    const shell::QueryResult found =
-        shell::query(db, "select 1 from " + std::string(table) + " where " + namesId(column, id) + " limit 1");
-    if (!found.ok) return std::nullopt;
-    return !found.rows.empty();
+// Whether a row of the existing `table` names `id`.
+outcome::Result<bool> named(sqlite3* db, std::string_view table, std::string_view column, std::string_view id) {
+    const outcome::Result<ui::TextTable> found =
+        shell::read(db, "select 1 from " + std::string(table) + " where " + namesId(column, id) + " limit 1");
+    if (!found.ok()) return found.failure();
+    return !found.value().empty();
 }
 
 }  // namespace
@@ -33,24 +33,25 @@ std::string namesId(std::string_view column, std::string_view id) {
     return condition;
 }
 
-std::optional<bool> referenced(sqlite3* db, std::string_view table, std::string_view column, std::string_view id) {
-    const std::optional<bool> exists = shell::findTable(db, table);
-    if (!exists) return std::nullopt;
-    return *exists ? named(db, table, column, id) : false;
+outcome::Result<bool> referenced(sqlite3* db, std::string_view table, std::string_view column, std::string_view id) {
+    const outcome::Result<bool> exists = shell::findTable(db, table);
+    if (!exists.ok() || !exists.value()) return exists;
+    return named(db, table, column, id);
 }
 
 bool refuses(sqlite3* db, const ReferenceCheck& check, const std::vector<std::string>& ids) {
     if (ids.empty()) return false;
-    const std::optional<bool> exists = shell::findTable(db, check.table);
-    if (!exists) return true;
-    if (!*exists) return false;
+    const outcome::Result<bool> exists = shell::findTable(db, check.table);
+    if (!exists.ok()) {
+        shell::showFailure(exists.failure());
+        return true;
+    }
+    if (!exists.value()) return false;
     for (const std::string& id : ids) {
-        const std::optional<bool> used = named(db, check.table, check.column, id);
-        if (!used) return true;
-        if (*used) {
-            ui::msgInfo(check.message, vocab::CPORGRESKA);
-            return true;
-        }
+        const outcome::Result<bool> used = named(db, check.table, check.column, id);
+        if (!used.ok()) shell::showFailure(used.failure());
+        else if (used.value()) ui::msgInfo(check.message, vocab::CPORGRESKA);
+        if (!used.ok() || used.value()) return true;
     }
     return false;
 }

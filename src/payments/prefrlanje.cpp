@@ -162,9 +162,10 @@ void PREFRLANJE() {
     if (ui::bringToFront(WINDOW)) return;
     // A database that never held a payer has no payer table: no payers either.
     // One that could not be read (a locked file) has been said as it is.
-    const std::optional<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
-    if (payerTable == false) ui::msgInfo(vocab::CPORISPLAKJACNEPOSTOI, vocab::CPORGRESKA);
-    if (payerTable != true) return;
+    const outcome::Result<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
+    shell::showFailure(payerTable.failure());
+    if (payerTable.ok() && !payerTable.value()) ui::msgInfo(vocab::CPORISPLAKJACNEPOSTOI, vocab::CPORGRESKA);
+    if (!payerTable.ok() || !payerTable.value()) return;
     if (!shell::columnTypesKept(shell::app().DB, itemTablesCreate())) return;
     auto payers = registers::lookup(PAYERROWS, vocab::CPORISPLAKJACNEPOSTOI, "", true);
     if (!payers) return;

@@ -28,9 +28,9 @@ const std::string LIST = "frmTransakcii";
 
 // The payers of the combo; none keeps the window from opening.
 bool admitted(ItemsWindow& w) {
-    shell::QueryResult payers = shell::query(shell::app().DB, PAYERROWS);
-    if (payers.busy) return false;  // a locked file is no empty table: said as it is
-    w.payers = std::move(payers.rows);
+    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, PAYERROWS);
+    if (!payers) return false;  // a locked file is no empty table: said as it is
+    w.payers = std::move(*payers);
     if (w.payers.empty()) {
         ui::msgInfo(vocab::CPORISPLAKJACNEPOSTOI, vocab::CPORGRESKA);
         return false;

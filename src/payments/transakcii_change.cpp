@@ -330,14 +330,14 @@ bool loadLookups(ItemEdit& s, const ui::Ctl& grid, const std::string& payerId) {
 
     std::string recipient;
     if (!isNew) {
-        const shell::QueryResult owner =
-            shell::query(shell::app().DB, recipientOfAccount(own(item::RECIPIENTACCOUNTID)));
-        if (owner.busy) return false;  // a locked file is no missing account: said as it is
-        if (owner.rows.empty()) {
+        const std::optional<ui::TextTable> owner =
+            shell::rowsUnlessBusy(shell::app().DB, recipientOfAccount(own(item::RECIPIENTACCOUNTID)));
+        if (!owner) return false;  // a locked file is no missing account: said as it is
+        if (owner->empty()) {
             ui::msgInfo(CPORPRIMACPROBLEMI, CPORGRESKA);
             return false;
         }
-        recipient = owner.rows.at(0, 0);
+        recipient = owner->at(0, 0);
     }
     auto payerAccounts =
         registers::lookup(payerAccountRows(payerId), CPORNEMAZIROSMETKAISPLAKJAC, own(item::PAYERACCOUNTID), isNew);

@@ -16,10 +16,13 @@ namespace {
 
 using shell::doubleQuotes;
 
-// A row whose use could not be looked up counts as used: it is kept.
+// A row whose use could not be looked up counts as used: it is kept, after
+// SQLite's message, and the save goes on.
 bool inUse(sqlite3* db, const AccountTables& t, std::string_view id) {
     return std::any_of(t.uses.begin(), t.uses.end(), [&](const listkit::ReferenceCheck& u) {
-        return listkit::referenced(db, u.table, u.column, id).value_or(true);
+        const outcome::Result<bool> used = listkit::referenced(db, u.table, u.column, id);
+        shell::showFailure(used.failure());
+        return !used.ok() || used.value();
     });
 }
 
@@ -30,34 +33,38 @@ bool heldBy(const ui::TextTable& owners, const std::string& ownerId) {
 }
 
 // Purges the owner's stored rows that nothing uses, then attaches the grid's
-// numbers; false after a failed statement or lookup (the transaction is then
-// undone): a number whose owner is unknown is never attached.
-bool syncAccounts(sqlite3* db, shell::Transaction& tx, const AccountTables& t, const std::string& ownerId,
-                  const std::vector<std::string>& accounts, bool& foreign) {
-    const shell::QueryResult storedRows = shell::query(db, accountsQuery(t, ownerId));
-    if (!storedRows.ok) return false;
-    const ui::TextTable& stored = storedRows.rows;
+// numbers; gives whether a number is held by another owner (it is not
+// attached), or the failure of a statement (told) or of a read (to show),
+// after which the transaction is undone: a number whose owner is unknown is
+// never attached.
+outcome::Result<bool> syncAccounts(sqlite3* db, shell::Transaction& tx, const AccountTables& t,
+                                   const std::string& ownerId, const std::vector<std::string>& accounts) {
+    const outcome::Result<ui::TextTable> storedRows = shell::read(db, accountsQuery(t, ownerId));
+    if (!storedRows.ok()) return storedRows.failure();
+    const ui::TextTable& stored = storedRows.value();
     for (std::size_t r = 0; r < stored.rows(); ++r) {
         const std::string id = stored.at(r, 0);
         const bool listed = std::find(accounts.begin(), accounts.end(), stored.cell(r, 1)) != accounts.end();
         if ((t.keepListed && listed) || inUse(db, t, id)) continue;
-        if (!tx.runOnOneRow("DELETE FROM " + t.table + " WHERE ID = '" + doubleQuotes(id) + "';")) return false;
+        if (!tx.runOnOneRow("DELETE FROM " + t.table + " WHERE ID = '" + doubleQuotes(id) + "';"))
+            return outcome::Failure::told();
     }
+    bool foreign = false;
     for (const std::string& account : accounts) {
-        const shell::QueryResult found = shell::query(db, " SELECT z." + t.ownerColumn + ", z.ZiroSmetka  FROM " +
-                                                              t.table + " AS z  WHERE z.ZiroSmetka = '" +
-                                                              doubleQuotes(account) + "'");
-        if (!found.ok) return false;
-        const ui::TextTable& owners = found.rows;
+        const outcome::Result<ui::TextTable> found =
+            shell::read(db, " SELECT z." + t.ownerColumn + ", z.ZiroSmetka  FROM " + t.table +
+                                " AS z  WHERE z.ZiroSmetka = '" + doubleQuotes(account) + "'");
+        if (!found.ok()) return found.failure();
+        const ui::TextTable& owners = found.value();
         if (owners.empty()) {
             if (!tx.run("insert into " + t.table + "  (" + t.ownerColumn + ", ZiroSmetka)  values  ('" +
                         doubleQuotes(ownerId) + "', '" + doubleQuotes(account) + "');"))
-                return false;
+                return outcome::Failure::told();
         } else if (!heldBy(owners, ownerId)) {
             foreign = true;
         }
     }
-    return true;
+    return foreign;
 }
 
 }  // namespace
@@ -92,25 +99,25 @@ std::optional<std::string> accountRefusal(const ui::TextTable& rows, int line, c
     return std::nullopt;
 }
 
-bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, std::string ownerId,
-                      const std::vector<std::string>& accounts) {
+outcome::Failure saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, std::string ownerId,
+                                  const std::vector<std::string>& accounts) {
     const bool isNew = ownerId.empty();
     if (isNew) {
         // The row ID of this INSERT is the new record's: other records may
         // share any of its values (recipients with an empty EMBG do).
         if (!shell::MISCSQL1(db, s.insert)) {
             ui::msgInfo(s.lostMessage, vocab::CPORGRESKA);
-            return false;
+            return outcome::Failure::told();
         }
         ownerId = std::to_string(sqlite3_last_insert_rowid(db));
     }
     shell::Transaction tx(db);
-    if (!tx.open()) return false;
-    if (!isNew && !tx.runOnOneRow(s.update)) return false;
-    bool foreign = false;
-    const bool synced = syncAccounts(db, tx, t, ownerId, accounts, foreign);
-    if (foreign) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);
-    return synced && tx.commit();
+    if (!tx.open()) return outcome::Failure::told();
+    if (!isNew && !tx.runOnOneRow(s.update)) return outcome::Failure::told();
+    const outcome::Result<bool> foreign = syncAccounts(db, tx, t, ownerId, accounts);
+    if (!foreign.ok()) return foreign.failure();  // undone before the user is told
+    if (foreign.value()) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);
+    return tx.commit() ? outcome::Failure() : outcome::Failure::told();
 }
 
 }  // namespace registers

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "listkit/references.h"
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 
 struct sqlite3;
@@ -63,9 +64,11 @@ struct RecordSave {
 // numbers that no row holds are inserted for the owner, a number another
 // owner holds is not attached and is reported after the others. A failed
 // statement, or an update or delete by ID that changes no row or several
-// (a record gone, IDs repeated), undoes the transaction. Returns whether
-// everything was committed.
-[[nodiscard]] bool saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, std::string ownerId,
-                                    const std::vector<std::string>& accounts);
+// (a record gone, IDs repeated), undoes the transaction. Fails unless
+// everything was committed: with SQLite's message of a read, to show once the
+// transaction is undone; told after a statement that showed its own (a new
+// record's failed INSERT is followed by `lostMessage`).
+[[nodiscard]] outcome::Failure saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s,
+                                                std::string ownerId, const std::vector<std::string>& accounts);
 
 }  // namespace registers

@@ -90,11 +90,8 @@ Payer typedPayer(const PayerEdit& state) {
 // whose message has been shown.
 void ISPLAKJACISAVE(const std::shared_ptr<listkit::ListState>& list, const PayerEdit& state) {
     const Payer payer = typedPayer(state);
-    if (const auto refusal = payerRefusal(shell::app().DB, payer, state.edit.MID)) {
-        shell::refuse(EDIT, *refusal);
-        return;
-    }
-    static_cast<void>(saveWithAccounts(shell::app().DB, payerAccounts(), payerSave(payer, state.edit.MID),
+    if (shell::refused(EDIT, payerRefusal(shell::app().DB, payer, state.edit.MID))) return;
+    shell::showFailure(saveWithAccounts(shell::app().DB, payerAccounts(), payerSave(payer, state.edit.MID),
                                        state.edit.MID, gridAccounts(accountPage())));
     ui::Win(EDIT).release();
     listkit::reload(list);

@@ -4,6 +4,7 @@
 
 #include "platform/text/utf8.h"
 #include "registers/code_table_sql.h"
+#include "registers/held_values.h"
 #include "registers/statements.h"
 #include "shell/app_state.h"
 #include "shell/sql1.h"
@@ -49,12 +50,6 @@ std::vector<std::pair<std::string, std::string>> columns(const Payer& p) {
             {"TrezorskaKancelarija", p.trezorskaKancelarija}};
 }
 
-bool taxNumberTaken(sqlite3* db, const std::string& taxNumber, const std::string& id) {
-    const auto rows = shell::SQL(db, "SELECT ID, DanocenBroj FROM Isplakjaci WHERE DanocenBroj = '" +
-                                         doubleQuotes(taxNumber) + "' ");
-    return !rows.empty() && (id.empty() || rows.cell(0, 0) != id);
-}
-
 }  // namespace
 
 std::vector<std::string> payerCreateStatements() {
@@ -85,21 +80,23 @@ const AccountTables& payerAccounts() {
     return t;
 }
 
-std::optional<shell::Refusal> payerRefusal(sqlite3* db, const Payer& p, const std::string& id) {
+outcome::Result<std::optional<shell::Refusal>> payerRefusal(sqlite3* db, const Payer& p, const std::string& id) {
     using namespace vocab;
     const auto refused = [](const std::string& message, const char* column) {
-        return shell::Refusal{message, std::string("txtIsplakjaci") + column};
+        return std::optional(shell::Refusal{message, std::string("txtIsplakjaci") + column});
     };
     if (p.naziv.empty()) return refused(CPORPRAZENNAZIV, "Naziv");
     if (p.sediste.empty()) return refused(CPORPRAZENSEDISTE, "Sediste");
     if (p.programa.empty()) return refused(CPORPRAZENPROGRAMA, "Programa");
     if (p.danocenBroj.empty()) return refused(CPORPRAZENDANOCENBROJ, "DanocenBroj");
     if (p.email.empty()) return refused(CPORPRAZENEMAIL, "EMail");
-    if (taxNumberTaken(db, p.danocenBroj, id)) return refused(CPORISPLAKJACDANOCENBROJVECPOSTOJI, "DanocenBroj");
+    const outcome::Result<bool> taken = heldByAnother(db, "Isplakjaci", "DanocenBroj", p.danocenBroj, id);
+    if (!taken.ok()) return taken.failure();
+    if (taken.value()) return refused(CPORISPLAKJACDANOCENBROJVECPOSTOJI, "DanocenBroj");
     if (p.kratenkaInstitucija.empty()) return refused(CPORPRAZENKRATENKANAINSTITUCIJA, "KratenkaInstitucija");
     // Bytes: it names the treasury order file, where a Cyrillic letter takes two.
     if (p.kratenkaInstitucija.size() != 3) return refused(CPORDOLZINAKRATENKANAINSTITUCIJA, "KratenkaInstitucija");
-    return std::nullopt;
+    return std::optional<shell::Refusal>();
 }
 
 std::string payerInsert(const Payer& p) {

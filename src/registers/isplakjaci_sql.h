@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "registers/current_payer.h"
 #include "registers/giro_accounts.h"
 #include "shell/refusal.h"
@@ -35,8 +36,9 @@ struct Payer {
 };
 
 // The first check the payer fails, in the order the save checks, with the
-// box it is about; `id` is the edited payer's ID, empty for a new one.
-std::optional<shell::Refusal> payerRefusal(sqlite3* db, const Payer& p, const std::string& id);
+// box it is about; `id` is the edited payer's ID, empty for a new one. A
+// tax number whose holders could not be read fails the check with SQLite's message.
+outcome::Result<std::optional<shell::Refusal>> payerRefusal(sqlite3* db, const Payer& p, const std::string& id);
 std::string payerInsert(const Payer& p);
 std::string payerUpdate(const Payer& p, const std::string& id);
 RecordSave payerSave(const Payer& p, const std::string& id);

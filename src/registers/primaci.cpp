@@ -76,11 +76,8 @@ Recipient typedRecipient(const RecipientEdit& state) {
 // whose message has been shown.
 void PRIMACISAVE(const std::shared_ptr<listkit::ListState>& list, const RecipientEdit& state) {
     const Recipient recipient = typedRecipient(state);
-    if (const auto refusal = recipientRefusal(shell::app().DB, recipient, state.edit.MID)) {
-        shell::refuse(EDIT, *refusal);
-        return;
-    }
-    static_cast<void>(saveWithAccounts(shell::app().DB, recipientAccounts(), recipientSave(recipient, state.edit.MID),
+    if (shell::refused(EDIT, recipientRefusal(shell::app().DB, recipient, state.edit.MID))) return;
+    shell::showFailure(saveWithAccounts(shell::app().DB, recipientAccounts(), recipientSave(recipient, state.edit.MID),
                                        state.edit.MID, gridAccounts(accountPage())));
     ui::Win(EDIT).release();
     listkit::reload(list);

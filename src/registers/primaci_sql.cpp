@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "registers/code_table_sql.h"
+#include "registers/held_values.h"
 #include "registers/statements.h"
 #include "shell/sql1.h"
 #include "shell/udfs.h"
@@ -29,15 +30,6 @@ std::vector<std::pair<std::string, std::string>> columns(const Recipient& r) {
             {"EMBG", r.embg},
             {"EMail", r.email},
             {"DDVObvrznik", r.ddvObvrznik}};
-}
-
-// No index makes EMBG unique: the save refuses a filled one that another
-// recipient holds.
-bool embgTaken(sqlite3* db, const std::string& embg, const std::string& id) {
-    if (shell::isBlank(embg)) return false;
-    const auto rows =
-        shell::SQL(db, "SELECT ID, EMBG FROM Primaci WHERE EMBG = '" + shell::doubleQuotes(embg) + "' ");
-    return !rows.empty() && (id.empty() || rows.cell(0, 0) != id);
 }
 
 }  // namespace
@@ -77,13 +69,18 @@ const AccountTables& recipientAccounts() {
     return t;
 }
 
-std::optional<shell::Refusal> recipientRefusal(sqlite3* db, const Recipient& r, const std::string& id) {
+outcome::Result<std::optional<shell::Refusal>> recipientRefusal(sqlite3* db, const Recipient& r,
+                                                                const std::string& id) {
     using namespace vocab;
-    using R = shell::Refusal;
-    if (shell::isBlank(r.ime)) return R{CPORPRAZENIME, "txtPrimaciIme"};
-    if (shell::isBlank(r.mesto)) return R{CPORPRAZENSEDISTE, "txtPrimaciSediste"};
-    if (embgTaken(db, r.embg, id)) return R{CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"};
-    return std::nullopt;
+    using R = std::optional<shell::Refusal>;
+    if (shell::isBlank(r.ime)) return R({CPORPRAZENIME, "txtPrimaciIme"});
+    if (shell::isBlank(r.mesto)) return R({CPORPRAZENSEDISTE, "txtPrimaciSediste"});
+    // No index makes EMBG unique: a filled one that another recipient holds is refused.
+    if (shell::isBlank(r.embg)) return R();
+    const outcome::Result<bool> taken = heldByAnother(db, "Primaci", "EMBG", r.embg, id);
+    if (!taken.ok()) return taken.failure();
+    if (taken.value()) return R({CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"});
+    return R();
 }
 
 std::string recipientInsert(const Recipient& r) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 #include "registers/giro_accounts.h"
 #include "shell/refusal.h"
@@ -33,8 +34,10 @@ struct Recipient {
 };
 
 // The first check the recipient fails, with the box it is about; `id` is the
-// edited recipient's ID, empty for a new one. An empty or blank EMBG is not checked.
-std::optional<shell::Refusal> recipientRefusal(sqlite3* db, const Recipient& r, const std::string& id);
+// edited recipient's ID, empty for a new one. An empty or blank EMBG is not
+// checked; one whose holders could not be read fails the check with SQLite's message.
+outcome::Result<std::optional<shell::Refusal>> recipientRefusal(sqlite3* db, const Recipient& r,
+                                                                const std::string& id);
 std::string recipientInsert(const Recipient& r);
 std::string recipientUpdate(const Recipient& r, const std::string& id);
 RecordSave recipientSave(const Recipient& r, const std::string& id);

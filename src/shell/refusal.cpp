@@ -1,6 +1,7 @@
 #include "shell/refusal.h"
 
 #include "platform/ui/ui.h"
+#include "shell/sql1.h"
 #include "shell/vocabulary.h"
 
 namespace shell {
@@ -14,6 +15,12 @@ void refuse(const std::string& window, const Refusal& refusal, RefusalBox kind, 
     if (refusal.box.empty()) return;
     const ui::Ctl box(window, refusal.box);
     if (box.visible() && box.enabled()) box.focus();
+}
+
+bool refused(const std::string& window, const outcome::Result<std::optional<Refusal>>& checks) {
+    if (!checks.ok()) showFailure(checks.failure());
+    else if (checks.value()) refuse(window, *checks.value());
+    return !checks.ok() || checks.value();
 }
 
 }  // namespace shell

@@ -1,7 +1,10 @@
 #pragma once
 // A save's refusal of what is typed: the user is told why, and the focus goes
 // back to the box at fault, so that what is typed next mends it.
+#include <optional>
 #include <string>
+
+#include "platform/failure/failure.h"
 
 namespace shell {
 
@@ -18,5 +21,9 @@ enum class RefusalBox { Information, Plain, Stop };
 // stop box titled `stopTitle`) and puts the focus on the refused box.
 void refuse(const std::string& window, const Refusal& refusal, RefusalBox kind = RefusalBox::Information,
             const std::string& stopTitle = "");
+
+// Whether a save's checks refuse it: a check that could not be made shows its
+// failure (shell::showFailure), one that failed its refusal (refuse).
+bool refused(const std::string& window, const outcome::Result<std::optional<Refusal>>& checks);
 
 }  // namespace shell

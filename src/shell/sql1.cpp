@@ -13,31 +13,30 @@
 namespace shell {
 
 void showFailure(const outcome::Failure& failure) {
+    using Kind = outcome::Failure::Kind;
     if (!failure.toShow()) return;
-    // The read-only database's message says itself what failed; SQLite's names the statement.
-    ui::msgStop(failure.message(), failure.message() == readOnlyDatabase ? vocab::CPORGRESKA : std::string());
+    // A statement's count of rows is the program's own word; the read-only
+    // database's message says itself what failed; SQLite's names the statement.
+    if (failure.kind() == Kind::notFound || failure.kind() == Kind::severalRows)
+        ui::msgInfo(failure.message(), vocab::CPORGRESKA);
+    else
+        ui::msgStop(failure.message(), failure.kind() == Kind::readOnly ? vocab::CPORGRESKA : std::string());
 }
 
 void showError(sqlite3* db, std::string_view sql) { showFailure(lastError(db, sql)); }
 
-namespace {
-
-QueryResult shown(sqlite3* db, outcome::Result<ui::TextTable> read) {
-    if (read.ok()) return {.ok = true, .rows = std::move(read.value())};
-    const QueryResult failed{.ok = false, .busy = lockedOut(db)};
-    showFailure(read.failure());
-    return failed;
+ui::TextTable SQL(sqlite3* db, std::string_view sql) {
+    outcome::Result<ui::TextTable> rows = read(db, sql);
+    showFailure(rows.failure());
+    return std::move(rows.value());  // empty after a failure
 }
 
-}  // namespace
-
-QueryResult query(sqlite3* db, std::string_view sql) { return shown(db, read(db, sql)); }
-
-QueryResult query(sqlite3* db, std::string_view sql, const RowVisitor& eachRow) {
-    return shown(db, outcome::Result<ui::TextTable>(read(db, sql, eachRow)));
+std::optional<ui::TextTable> rowsUnlessBusy(sqlite3* db, std::string_view sql) {
+    outcome::Result<ui::TextTable> rows = read(db, sql);
+    showFailure(rows.failure());
+    if (rows.failure().is(outcome::Failure::Kind::busy)) return std::nullopt;
+    return std::move(rows.value());
 }
-
-ui::TextTable SQL(sqlite3* db, std::string_view sql) { return query(db, sql).rows; }
 
 bool MISCSQL1(sqlite3* db, std::string_view statement) {
     const outcome::Failure failure = exec(db, statement);
@@ -80,14 +79,11 @@ std::string C2SQL(double number) {
 }
 std::string C2SQL(bool value) { return value ? "1" : "0"; }
 
-std::optional<bool> findTable(sqlite3* db, std::string_view table) {
-    const QueryResult found = query(db, "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = " +
-                                            C2SQL(table) + " COLLATE NOCASE");
-    if (!found.ok) return std::nullopt;
-    return !found.rows.empty();
+bool tableExists(sqlite3* db, std::string_view table) {
+    const outcome::Result<bool> found = findTable(db, table);
+    showFailure(found.failure());
+    return found.ok() && found.value();
 }
-
-bool tableExists(sqlite3* db, std::string_view table) { return findTable(db, table).value_or(false); }
 
 sqlite3* CONNECT2DB(const std::string& file, bool create) {
     sqlite3* db = nullptr;
@@ -102,8 +98,10 @@ sqlite3* CONNECT2DB(const std::string& file, bool create) {
 }
 
 outcome::Failure notOneRow(int changed) {
+    using Kind = outcome::Failure::Kind;
     if (changed == 1) return {};
-    return outcome::Failure(changed == 0 ? vocab::CPORZAPISNEPOSTOI : vocab::CPORPOVTORENIID);
+    if (changed == 0) return outcome::Failure(vocab::CPORZAPISNEPOSTOI, Kind::notFound);
+    return outcome::Failure(vocab::CPORPOVTORENIID, Kind::severalRows);
 }
 
 bool changeOneRow(sqlite3* db, std::string_view statement) {
@@ -137,7 +135,7 @@ bool Transaction::runOnOneRow(std::string_view statement) {
     const outcome::Failure why = notOneRow(sqlite3_changes(db_));
     if (!why.failed()) return true;
     rollback();  // before the user is told: nothing stays locked behind the message
-    ui::msgInfo(why.message(), vocab::CPORGRESKA);
+    showFailure(why);
     return false;
 }
 

@@ -20,28 +20,20 @@ namespace shell {
 class Statement;
 
 // The rows of a query as text in SELECT order (NULL as "", numbers as SQLite
-// prints them); `ok` tells a failed query from one that found no rows.
-struct QueryResult {
-    bool ok = false;
-    bool busy = false;  // failed because another program holds the file
-    ui::TextTable rows;
-};
-
-[[nodiscard]] QueryResult query(sqlite3* db, std::string_view sql);
-// The same rows handed to `eachRow` one at a time, each as the only row of
-// `row`, as they are read: a large result is never held whole. The result
-// holds no rows.
-[[nodiscard]] QueryResult query(sqlite3* db, std::string_view sql, const RowVisitor& eachRow);
-// The rows only: empty after no rows, a failure, or no connection.
+// prints them): empty after no rows, a failure, or no connection.
 [[nodiscard]] ui::TextTable SQL(sqlite3* db, std::string_view sql);
+// The same rows, or nothing after a failure on a file another program holds:
+// a locked file is never taken for an empty table. Any failure is shown.
+[[nodiscard]] std::optional<ui::TextTable> rowsUnlessBusy(sqlite3* db, std::string_view sql);
 // Executes statements that return no rows; false after showing the error.
 [[nodiscard]] bool MISCSQL1(sqlite3* db, std::string_view statement);
 // Runs each statement that makes a table or an index (CREATE ... IF NOT
 // EXISTS): one that fails (a table of another shape) is said, and the others
 // still run; the windows then say what they cannot read.
 void createTables(sqlite3* db, const std::vector<std::string>& statements);
-// Shows a failure of the calls of shell/sql_calls.h as the three above do:
-// a stop message (the read-only database's under the error caption); one
+// Shows a failure of the database side as the two above do: a stop message
+// (the read-only database's under the error caption; why a statement meant for
+// one row changed none or several in an information box under it); one
 // already told shows nothing.
 void showFailure(const outcome::Failure& failure);
 // Shows the connection's last error for `sql` the same way.
@@ -66,19 +58,17 @@ std::string quoted(std::string_view value);
 // The values quoted and joined by ", ", for an IN (...) list.
 std::string quotedValues(const std::vector<std::string>& values);
 
-// Whether the database holds a table (or view) of that name, in any letter
-// case; nothing when it could not be read (the message has been shown).
-[[nodiscard]] std::optional<bool> findTable(sqlite3* db, std::string_view table);
-// The same, a table that could not be read counting as missing.
+// Whether the database holds a table (or view) of that name (findTable), a
+// table that could not be read counting as missing after its message.
 bool tableExists(sqlite3* db, std::string_view table);
 
 // Opens a database file; nullptr after "Database could not be connected!".
 sqlite3* CONNECT2DB(const std::string& file, bool create);
 
 // What the user is told when a statement meant for one row (a save or delete
-// by ID) changed `changed` rows: nothing for one; for none, that the record is
-// not there (gone, or without an ID to be found by); for several, that the
-// table holds repeated IDs.
+// by ID) changed `changed` rows: nothing for one; for none (notFound), that
+// the record is not there (gone, or without an ID to be found by); for
+// several (severalRows), that the table holds repeated IDs.
 outcome::Failure notOneRow(int changed);
 
 // A change of several rows: BEGIN TRANSACTION, the statements, END TRANSACTION.

@@ -8,6 +8,7 @@
 
 #include "platform/ui/ui.h"
 #include "shell/database_file.h"
+#include "shell/sql1.h"
 
 namespace shell {
 
@@ -95,14 +96,20 @@ outcome::Failure readInto(sqlite3* db, std::string_view sql, const RowVisitor* e
 }  // namespace
 
 outcome::Failure lastError(sqlite3* db, std::string_view sql) {
+    using Kind = outcome::Failure::Kind;
+    const int code = sqlite3_errcode(db) & 0xFF;
     // A database opened for reading only refuses every change the same way.
-    if ((sqlite3_errcode(db) & 0xFF) == SQLITE_READONLY) return outcome::Failure(readOnlyDatabase);
-    return outcome::Failure(std::string(sqlite3_errmsg(db)) + " Query is : " + std::string(sql));
+    if (code == SQLITE_READONLY) return outcome::Failure(readOnlyDatabase, Kind::readOnly);
+    const Kind kind = code == SQLITE_BUSY || code == SQLITE_LOCKED ? Kind::busy : Kind::other;
+    return outcome::Failure(std::string(sqlite3_errmsg(db)) + " Query is : " + std::string(sql), kind);
 }
 
-bool lockedOut(sqlite3* db) {
-    const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_OK;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+outcome::Result<bool> findTable(sqlite3* db, std::string_view table) {
+    outcome::Result<ui::TextTable> found =
+        read(db, "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = " + quoted(table) +
+                     " COLLATE NOCASE");
+    if (!found.ok()) return found.failure();
+    return !found.value().empty();
 }
 
 outcome::Result<ui::TextTable> read(sqlite3* db, std::string_view sql) {

@@ -1,10 +1,11 @@
 #pragma once
 // The database calls that say how they failed instead of showing it: a failure
 // carries SQLite's message as the user is told it ("... Query is : " and the
-// statement, or the read-only database's message). The "try, then show"
-// operations of shell/sql1.h (SQL, query, MISCSQL1) are these calls and the
-// message box; logic that must not show anything (records that are only a
-// help, a rollback after a failure already told) calls these directly.
+// statement, or the read-only database's message) and the kind a caller may
+// branch on (busy: another program holds the file; readOnly). The "try, then
+// show" operations of shell/sql1.h (SQL, MISCSQL1) are these calls and the
+// message box; logic reads through these, and its window shows the failure
+// once (shell::showFailure).
 #include <functional>
 #include <string_view>
 
@@ -26,9 +27,10 @@ outcome::Failure read(sqlite3* db, std::string_view sql, const RowVisitor& eachR
 // Statements that return no rows, run one after another up to the first that fails.
 outcome::Failure exec(sqlite3* db, std::string_view statements);
 
-// The connection's last error, as the user is told it for `sql`.
+// Whether the database holds a table (or view) of that name, in any letter case.
+outcome::Result<bool> findTable(sqlite3* db, std::string_view table);
+
+// The connection's last error, as the user is told it for `sql`, with its kind.
 outcome::Failure lastError(sqlite3* db, std::string_view sql);
-// Whether the last call on the connection failed on a file another program holds.
-bool lockedOut(sqlite3* db);
 
 }  // namespace shell

@@ -51,7 +51,7 @@ outcome::Failure readStoredLines(sqlite3* db, const StoredLines& lines,
         const outcome::Failure failure = read(db, queryOf(ids), eachRow);
         if (failure.failed()) {
             showFailure(failure);
-            return outcome::Failure::told();  // the savepoint is rolled back on the way out
+            return failure.shown();  // the savepoint is rolled back on the way out
         }
     }
     // Closed whatever the reads did: one left open would hold the database

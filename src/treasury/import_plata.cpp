@@ -191,9 +191,10 @@ void IMPORTPLATA() {
     if (ui::windowExists(WINDOW)) return;
     // A database that never held a payer has no payer table: no payers either.
     // One that could not be read (a locked file) has been said as it is.
-    const std::optional<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
-    if (payerTable == false) ui::msgInfo(vocab::CPORPRAZNAISPLAKJACI, vocab::CPORGRESKA);
-    if (payerTable != true) return;
+    const outcome::Result<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
+    shell::showFailure(payerTable.failure());
+    if (payerTable.ok() && !payerTable.value()) ui::msgInfo(vocab::CPORPRAZNAISPLAKJACI, vocab::CPORGRESKA);
+    if (!payerTable.ok() || !payerTable.value()) return;
     if (!shell::columnTypesKept(shell::app().DB, registers::payerCreateStatements())) return;
     auto payers = registers::lookup(registers::PAYERROWS, vocab::CPORPRAZNAISPLAKJACI, "", true);
     if (!payers) return;

@@ -42,15 +42,21 @@ void forgetKept(sqlite3* db, const std::string& kept) {
 std::vector<std::string> settleKeptFiles(sqlite3* db, const std::string& folder) {
     std::vector<std::string> told;
     if (!db) return told;
-    const std::optional<bool> kept = shell::findTable(db, table);
-    if (!kept) return told;
+    const outcome::Result<bool> kept = shell::findTable(db, table);
+    if (!kept.ok()) {
+        shell::showFailure(kept.failure());
+        return told;
+    }
     // Without the table no file's orders were recorded: whatever is set aside
     // was set aside before a commit that never came.
     std::vector<std::string> recorded;
-    if (*kept) {
-        const shell::QueryResult records = shell::query(db, "SELECT Ime FROM " + table);
-        if (!records.ok) return told;
-        for (std::size_t r = 0; r < records.rows.rows(); ++r) recorded.push_back(records.rows.at(r, 0));
+    if (kept.value()) {
+        const outcome::Result<ui::TextTable> records = shell::read(db, "SELECT Ime FROM " + table);
+        if (!records.ok()) {
+            shell::showFailure(records.failure());
+            return told;
+        }
+        for (std::size_t r = 0; r < records.value().rows(); ++r) recorded.push_back(records.value().at(r, 0));
     }
     std::vector<std::string> present;
     for (const std::string& file : desktop::keptFiles(folder)) {

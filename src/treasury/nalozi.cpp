@@ -36,9 +36,9 @@ bool admitForm(OrderWindow& orders) {
         return false;
     }
     orders.CVIDNATREZOR = form->kind();
-    shell::QueryResult payers = shell::query(shell::app().DB, payerRowsQuery(*form));
-    if (payers.busy) return false;  // a locked file is no empty table: said as it is
-    orders.payers = std::move(payers.rows);
+    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, payerRowsQuery(*form));
+    if (!payers) return false;  // a locked file is no empty table: said as it is
+    orders.payers = std::move(*payers);
     if (orders.payers.empty()) {
         ui::msgInfo(CPORISPLAKJACNALOGNEPOSTOI, CPORGRESKA);
         return false;

@@ -25,11 +25,14 @@ std::optional<shell::RowChange> unsubmitChange(sqlite3* db, const ui::TextTable&
     }
     change.unchanged = [db, shownAs = std::move(shownAs)](std::size_t i) -> std::optional<std::string> {
         const std::string label = orderLabel(shownAs.cell(i, 0), shownAs.cell(i, 1), shownAs.cell(i, 2));
-        const shell::QueryResult stored = shell::query(
-            db, "SELECT DatumNaPodnesuvanje FROM Nalozi WHERE ID = " + shell::C2SQL(shownAs.cell(i, 0)));
-        if (!stored.ok) return std::nullopt;  // its error is shown
-        if (stored.rows.empty()) return vocab::CPORNALOGNEPOSTOI + label;
-        if (stored.rows.cell(0, 0) != shownAs.cell(i, 3)) return vocab::CPORNALOGIZMENET + label;
+        const outcome::Result<ui::TextTable> stored =
+            shell::read(db, "SELECT DatumNaPodnesuvanje FROM Nalozi WHERE ID = " + shell::C2SQL(shownAs.cell(i, 0)));
+        if (!stored.ok()) {
+            shell::showFailure(stored.failure());
+            return std::nullopt;  // followed by the usual message
+        }
+        if (stored.value().empty()) return vocab::CPORNALOGNEPOSTOI + label;
+        if (stored.value().cell(0, 0) != shownAs.cell(i, 3)) return vocab::CPORNALOGIZMENET + label;
         return std::nullopt;  // stored as shown, yet unchanged: the usual message
     };
     return change;

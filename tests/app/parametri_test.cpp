@@ -2,12 +2,14 @@
 
 #include "app/parametri_sql.h"
 #include "shell/sql1.h"
+#include "support/failure_text.h"
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
 namespace {
 
 using namespace shell;
+using testing_support::said;
 
 const std::string STORED =
     " select TrezorskaSmetkaNaRM, TrezorskaSmetkaNaFZOM, PodsmetkaGotovinaNaRM, PodsmetkaGotovinaNaFZOM,"
@@ -72,7 +74,7 @@ TEST_F(Parametri, TheFirstOfSeveralRowsIsLoadedAndASaveWritesThemAll) {
     changed.procentZaPD = 15;
     changed.kontoGotovinaNaRM = "O'Neil";
     changed.uplatnaSmetkaZaPD2 = "   ";
-    ASSERT_TRUE(storeParameters(db, changed));
+    ASSERT_EQ(said(storeParameters(db, changed)), "");
     for (std::size_t r = 0; r < 2; ++r) {
         const auto row = storedRow(r);
         EXPECT_EQ(row[4], "O'Neil");
@@ -89,13 +91,13 @@ TEST_F(Parametri, ASaveIntoAnEmptyTableInsertsTheRow) {
     TreasuryParameters p;
     p.trezorskaSmetkaNaRM = "111";
     p.procentZaDDV = 5;
-    ASSERT_TRUE(storeParameters(db, p));
+    ASSERT_EQ(said(storeParameters(db, p)), "");
     ASSERT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "1");
     EXPECT_EQ(storedRow()[0], "111");
     EXPECT_EQ(storedRow()[10], "5");
     // The next save updates that row.
     p.trezorskaSmetkaNaRM = "222";
-    ASSERT_TRUE(storeParameters(db, p));
+    ASSERT_EQ(said(storeParameters(db, p)), "");
     EXPECT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "1");
     EXPECT_EQ(storedRow()[0], "222");
 }
@@ -117,9 +119,9 @@ TEST_F(Parametri, AFailedUpdateIsReported) {
     ASSERT_TRUE(MISCSQL1(db, "CREATE TRIGGER locked BEFORE UPDATE ON Parametri BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
     TreasuryParameters p;
     p.procentZaPD = 20;
-    EXPECT_FALSE(storeParameters(db, p));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], "stop||locked Query is : " + parametriUpdate(p));
+    // Said by the window that stores them, not by the store.
+    EXPECT_EQ(said(storeParameters(db, p)), "locked Query is : " + parametriUpdate(p));
+    EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(storedRow()[6], "10");
 }
 
@@ -132,7 +134,7 @@ TEST_F(Parametri, APercentThatCannotBeReadIsLeftAsStored) {
     EXPECT_EQ(p.procentZaDDV, std::nullopt);
     p.trezorskaSmetkaNaRM = "2";
     p.procentZaDDV = 18;
-    ASSERT_TRUE(storeParameters(db, p));
+    ASSERT_EQ(said(storeParameters(db, p)), "");
     const auto row = storedRow();
     EXPECT_EQ(row[0], "2");
     EXPECT_EQ(row[6], "Inf");

@@ -46,7 +46,9 @@ TEST(References, FoundWhateverTheColumnHolds) {
         SCOPED_TRACE(std::string(c.declared) + " " + c.stored + " " + c.id);
         ASSERT_TRUE(shell::MISCSQL1(db, std::string("CREATE TABLE R (ID INTEGER PRIMARY KEY, TID ") + c.declared +
                                             "); INSERT INTO R (TID) VALUES (" + c.stored + ");"));
-        EXPECT_EQ(listkit::referenced(db, "R", "TID", c.id), c.found);
+        const outcome::Result<bool> used = listkit::referenced(db, "R", "TID", c.id);
+        ASSERT_TRUE(used.ok());
+        EXPECT_EQ(used.value(), c.found);
         ASSERT_TRUE(shell::MISCSQL1(db, "DROP TABLE R;"));
     }
     EXPECT_TRUE(ui.shown.empty());
@@ -88,11 +90,13 @@ TEST(References, ALookUpThatFailsRefuses) {
     RecordingInteraction ui;
     ui::TextTable grid(2);
     grid.appendRow({"8", "X"});
-    EXPECT_EQ(listkit::referenced(db, "Transakcii", "PrimaciZiroSmetkiID", "8"), std::nullopt);
+    // The look-up says how it failed; the checks show it.
+    EXPECT_TRUE(listkit::referenced(db, "Transakcii", "PrimaciZiroSmetkiID", "8").failure().is(outcome::Failure::Kind::busy));
+    EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(listkit::refuses(db, {"Transakcii", "PrimaciZiroSmetkiID", "x"}, {"8"}));
     EXPECT_FALSE(registers::removable(db, registers::recipientAccounts(), grid, {1}));
     EXPECT_FALSE(listkit::PROVERIPREDBRISENJE(db, "Transakcii", grid, {1}, "PrimaciZiroSmetkiID", "x"));
-    ASSERT_EQ(ui.shown.size(), 4u);
+    ASSERT_EQ(ui.shown.size(), 3u);
     for (const std::string& shown : ui.shown) EXPECT_TRUE(shown.starts_with("stop||database is locked")) << shown;
     sqlite3_close(other);
     sqlite3_close(db);

@@ -46,10 +46,10 @@ protected:
             "'белешка', " + std::to_string(payerAccount) + ", " + std::to_string(recipientAccount) + ", 1, 1, 1, 1);");
     }
     std::vector<std::string> ids(const std::string& sql) {
-        const shell::QueryResult result = shell::query(db, sql);
-        EXPECT_TRUE(result.ok) << sql;
+        const outcome::Result<ui::TextTable> result = shell::read(db, sql);
+        EXPECT_TRUE(result.ok()) << sql;
         std::vector<std::string> out;
-        for (std::size_t r = 0; r < result.rows.rows(); ++r) out.emplace_back(result.rows.cell(r, 0));
+        for (std::size_t r = 0; r < result.value().rows(); ++r) out.emplace_back(result.value().cell(r, 0));
         return out;
     }
     ui::TextTable shown(const std::string& sql) { return shownItemRows(shell::SQL(db, sql)); }

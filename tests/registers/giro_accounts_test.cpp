@@ -9,6 +9,7 @@
 #include "registers/primaci_sql.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/failure_text.h"
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
 
@@ -58,11 +59,16 @@ protected:
     }
     bool savePayer(const std::string& id, const std::vector<std::string>& accounts, const std::string& name = "Прв") {
         Payer p{.naziv = name, .sediste = "Скопје", .danocenBroj = id.empty() ? "3" : id, .opstiniId = "1"};
-        return saveWithAccounts(db, payerAccounts(), payerSave(p, id), id, accounts);
+        return shownAsTheWindowDoes(saveWithAccounts(db, payerAccounts(), payerSave(p, id), id, accounts));
     }
     bool saveRecipient(const std::string& id, const std::string& embg, const std::vector<std::string>& accounts) {
         Recipient r{.ime = "Нов", .mesto = "Охрид", .opstiniId = "1", .embg = embg, .ddvObvrznik = "0"};
-        return saveWithAccounts(db, recipientAccounts(), recipientSave(r, id), id, accounts);
+        return shownAsTheWindowDoes(saveWithAccounts(db, recipientAccounts(), recipientSave(r, id), id, accounts));
+    }
+    // Whether the save succeeded, its failure shown as the edit windows show it.
+    static bool shownAsTheWindowDoes(const outcome::Failure& saved) {
+        shell::showFailure(saved);
+        return !saved.failed();
     }
 
     testing_support::MemoryDatabase db;
@@ -92,7 +98,8 @@ TEST_F(Accounts, AnAccountOfAnotherOwnerIsNotAttachedTheRestIsSaved) {
 // Orders and payment items may not exist yet: nothing refers to an account then.
 TEST_F(Accounts, MissingReferringTablesReferToNothing) {
     run("INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A'), (2, 1, 'O''1');");
-    EXPECT_EQ(listkit::referenced(db, "Nalozi", "IsplakjaciZiroSmetkiID", "1"), false);
+    const outcome::Result<bool> used = listkit::referenced(db, "Nalozi", "IsplakjaciZiroSmetkiID", "1");
+    EXPECT_TRUE(used.ok() && !used.value());
     EXPECT_TRUE(savePayer("1", {"O'1"}));
     EXPECT_EQ(payerAccountRows(), (std::vector<std::string>{"3|1|O'1"}));
     EXPECT_TRUE(ui.shown.empty());
@@ -104,8 +111,10 @@ TEST_F(Accounts, MissingReferringTablesReferToNothing) {
 TEST_F(Accounts, AnAccountWhoseUseCannotBeLookedUpIsKept) {
     run("CREATE TABLE Nalozi (ID INTEGER PRIMARY KEY, PrimaciID INTEGER);"
         "INSERT INTO PrimaciZiroSmetki VALUES (1, 1, 'X'), (2, 1, 'Y');");
-    EXPECT_EQ(listkit::referenced(db, "Nalozi", "PrimaciZiroSmetkiID", "1"), std::nullopt);
-    ui.shown.clear();
+    EXPECT_NE(testing_support::said(listkit::referenced(db, "Nalozi", "PrimaciZiroSmetkiID", "1").failure())
+                  .find("no such column: PrimaciZiroSmetkiID"),
+              std::string::npos);
+    EXPECT_TRUE(ui.shown.empty());  // the look-up itself shows nothing
     EXPECT_TRUE(saveRecipient("1", "", {"X"}));
     EXPECT_EQ(recipientAccountRows(), (std::vector<std::string>{"1|1|X", "2|1|Y"}));
 

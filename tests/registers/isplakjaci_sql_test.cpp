@@ -88,7 +88,9 @@ TEST_F(Payers, ChecksInOrderAndNameTheRefusedBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto refusal = payerRefusal(db, c.payer, c.id);
+        const auto checked = payerRefusal(db, c.payer, c.id);
+        ASSERT_TRUE(checked.ok());
+        const auto& refusal = checked.value();
         EXPECT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal && c.refusal) {
             EXPECT_EQ(refusal->message, *c.refusal);

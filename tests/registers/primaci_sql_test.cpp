@@ -68,13 +68,18 @@ TEST_F(Recipients, ChecksInOrderAndNameTheRefusedBox) {
         {"recipient 12 with recipient 1's", {.ime = "x", .mesto = "y", .embg = "0101990455001"}, "12",
          &CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"},
         {"recipient 1 with its own", {.ime = "x", .mesto = "y", .embg = "0101990455001"}, "1", nullptr},
-        // Only the first recipient found with the EMBG is compared.
-        {"recipient 12 sharing its own with 13", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "12", nullptr},
+        // Every recipient found with the EMBG is compared, not only the first.
+        {"recipient 12 sharing its own with 13", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "12",
+         &CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"},
+        {"recipient 13 sharing its own with 12", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "13",
+         &CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"},
         {"a quote", {.ime = "x", .mesto = "y", .embg = "1'"}, "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto refusal = recipientRefusal(db, c.recipient, c.id);
+        const auto checked = recipientRefusal(db, c.recipient, c.id);
+        ASSERT_TRUE(checked.ok());
+        const auto& refusal = checked.value();
         EXPECT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal && c.refusal) {
             EXPECT_EQ(refusal->message, *c.refusal);

@@ -169,9 +169,20 @@ protected:
     const std::string refused = "stop|" + vocab::CPORGRESKA + "|" + shell::readOnlyDatabase;
 };
 
+// A change through a quiet call says the database is read-only by its kind,
+// with the one message every change is refused with, and shows nothing.
+TEST_F(ReadOnlyConnection, AQuietChangeSaysTheDatabaseIsReadOnly) {
+    const outcome::Failure changed = shell::exec(db, "UPDATE t SET a = 'y';");
+    EXPECT_TRUE(changed.is(outcome::Failure::Kind::readOnly));
+    EXPECT_EQ(changed.message(), shell::readOnlyDatabase);
+    EXPECT_TRUE(seam.shown.empty());
+    shell::showFailure(changed);
+    EXPECT_EQ(seam.shown, std::vector<std::string>{refused});
+}
+
 TEST_F(ReadOnlyConnection, EveryChangeFailsWithTheSameMessage) {
     EXPECT_FALSE(shell::MISCSQL1(db, "UPDATE t SET a = 'y';"));
-    EXPECT_FALSE(shell::query(db, "INSERT INTO t VALUES ('y');").ok);
+    EXPECT_TRUE(shell::SQL(db, "INSERT INTO t VALUES ('y');").empty());
     {
         shell::Transaction change(db);
         EXPECT_TRUE(change.open());

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "listkit/references.h"
 #include "registers/edit_window.h"
 #include "shell/app_state.h"
 #include "shell/database_file.h"
+#include "shell/vocabulary.h"
 #include "support/current_folder.h"
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
@@ -42,9 +44,9 @@ TEST_F(Sql1, RowsComeBackAsTextInSelectOrder) {
 }
 
 TEST_F(Sql1, NoRowsIsNotAFailure) {
-    const auto r = shell::query(db, "SELECT * FROM t WHERE ID = '42'");
-    EXPECT_TRUE(r.ok);
-    EXPECT_TRUE(r.rows.empty());
+    const auto r = shell::read(db, "SELECT * FROM t WHERE ID = '42'");
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.value().empty());
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -53,27 +55,24 @@ TEST_F(Sql1, RowsHandedOverOneAtATimeAreTheRowsOfTheQuery) {
                              "('kiwi', NULL), ('2026-01-31', 'Петар');"));
     const std::string sql = "SELECT rowid, D, T FROM d ORDER BY rowid";
     std::vector<std::vector<std::string>> handed;
-    const auto r = shell::query(db, sql, [&](const ui::TextTable& row) {
+    const outcome::Failure r = shell::read(db, sql, [&](const ui::TextTable& row) {
         EXPECT_EQ(row.rows(), 1u);
         EXPECT_EQ(row.columns(), 3u);
         handed.push_back(row.row(0));
     });
-    EXPECT_TRUE(r.ok);
-    EXPECT_TRUE(r.rows.empty());
+    EXPECT_FALSE(r.failed());
     const ui::TextTable whole = SQL(db, sql);
     ASSERT_EQ(handed.size(), whole.rows());
     for (std::size_t i = 0; i < handed.size(); ++i) EXPECT_EQ(handed[i], whole.row(i));
-    // A query that fails is said as every query's failure is.
-    const auto failed = shell::query(db, "SELECT * FROM Nema", [&](const ui::TextTable&) { ADD_FAILURE(); });
-    EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||no such table: Nema Query is : SELECT * FROM Nema"}));
+    // A query that fails gives its failure as every query does.
+    const outcome::Failure failed = shell::read(db, "SELECT * FROM Nema", [&](const ui::TextTable&) { ADD_FAILURE(); });
+    EXPECT_EQ(failed.message(), "no such table: Nema Query is : SELECT * FROM Nema");
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(Sql1, MissingTableShowsSqliteMessageAndStatement) {
-    const auto r = shell::query(db, "SELECT * FROM Nema");
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.busy);
-    EXPECT_TRUE(r.rows.empty());
+    EXPECT_TRUE(shell::read(db, "SELECT * FROM Nema").failure().is(outcome::Failure::Kind::other));
+    EXPECT_TRUE(SQL(db, "SELECT * FROM Nema").empty());
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], "stop||no such table: Nema Query is : SELECT * FROM Nema");
 }
@@ -176,13 +175,40 @@ TEST_F(Sql1, FailedCommitRollsBackAndReportsFailure) {
     EXPECT_FALSE(sqlite3_get_autocommit(db) == 0) << "the transaction must not stay open";
 }
 
+// A statement meant for one row that changed none or several says which, as
+// a kind its caller may branch on, and shows as the program's own words.
+TEST_F(Sql1, AStatementMeantForOneRowSaysWhetherItFoundNoneOrSeveral) {
+    using Kind = outcome::Failure::Kind;
+    ASSERT_TRUE(MISCSQL1(db, "CREATE TABLE r (ID INTEGER, Name TEXT); INSERT INTO r VALUES (1, 'a'), (2, 'b'), (2, 'c');"));
+    const struct {
+        const char* id;
+        bool failed;
+        Kind kind;
+        std::string shown;
+    } cases[] = {
+        {"1", false, Kind::other, ""},
+        {"9", true, Kind::notFound, "info|" + vocab::CPORGRESKA + "|" + vocab::CPORZAPISNEPOSTOI},
+        {"2", true, Kind::severalRows, "info|" + vocab::CPORGRESKA + "|" + vocab::CPORPOVTORENIID},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ui.shown.clear();
+        ASSERT_FALSE(shell::exec(db, "UPDATE r SET Name = Name WHERE ID = " + shell::quoted(c.id)).failed());
+        const outcome::Failure changed = shell::notOneRow(sqlite3_changes(db));
+        EXPECT_EQ(changed.failed(), c.failed);
+        EXPECT_EQ(changed.is(c.kind), c.failed);
+        shell::showFailure(changed);
+        EXPECT_EQ(ui.shown, c.failed ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Sql1, AQueryRunsExactlyOneStatement) {
     ASSERT_TRUE(MISCSQL1(db, "INSERT INTO t (Name) VALUES ('a');"));
     // Blanks, semicolons and comments after the statement are no statement.
     for (const char* sql : {"SELECT Name FROM t;", "SELECT Name FROM t ;  ; -- all\n", "SELECT Name FROM t /* x */"}) {
-        const auto r = shell::query(db, sql);
-        EXPECT_TRUE(r.ok) << sql;
-        EXPECT_EQ(r.rows.rows(), 1u) << sql;
+        const auto r = shell::read(db, sql);
+        ASSERT_TRUE(r.ok()) << sql;
+        EXPECT_EQ(r.value().rows(), 1u) << sql;
     }
     // A second statement is a program fault: nothing of the text runs.
     testing_support::TempFolder folder;
@@ -191,7 +217,7 @@ TEST_F(Sql1, AQueryRunsExactlyOneStatement) {
         SCOPED_TRACE(sql);
         ui.shown.clear();
         try {
-            ADD_FAILURE() << "the program goes on: " << shell::query(db, sql).ok;
+            ADD_FAILURE() << "the program goes on: " << shell::read(db, sql).ok();
         } catch (const testing_support::ProgramEnded& ended) {
             EXPECT_EQ(ended.code, 1);
         }
@@ -210,9 +236,9 @@ TEST_F(Sql1, SplicedValuesStayLiterals) {
                              "INSERT INTO t (Name) VALUES ('kept');"));
     const std::vector<std::string> ids = {"1; DELETE FROM t", "2' OR '1'='1", " 3 "};
     for (const std::string& id : ids) {
-        const auto r = shell::query(db, "SELECT Name FROM x WHERE ID = " + shell::quoted(id));
-        EXPECT_TRUE(r.ok) << id;
-        EXPECT_LE(r.rows.rows(), 1u) << id;
+        const auto r = shell::read(db, "SELECT Name FROM x WHERE ID = " + shell::quoted(id));
+        ASSERT_TRUE(r.ok()) << id;
+        EXPECT_LE(r.value().rows(), 1u) << id;
     }
     EXPECT_EQ(SQL(db, "SELECT Name FROM x WHERE ID IN (" + shell::quotedValues(ids) + ") ORDER BY Name").row(0),
               (std::vector<std::string>{"a"}));
@@ -258,12 +284,10 @@ protected:
 };
 
 TEST_F(Sql1LockedThroughout, ALockedReadIsReportedAsLocked) {
-    const auto r = shell::query(opened.db, "SELECT Name FROM t");
-    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(SQL(opened.db, "SELECT Name FROM t").empty());
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||database is locked Query is : SELECT Name FROM t"}));
-    EXPECT_TRUE(r.busy);
     ui.shown.clear();
-    EXPECT_EQ(shell::findTable(opened.db, "t"), std::nullopt);
+    EXPECT_FALSE(shell::tableExists(opened.db, "t"));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(ui.shown[0].starts_with("stop||database is locked Query is : ")) << ui.shown[0];
     // A combo's lookup says SQLite's reason only, never that its table is empty.
@@ -282,10 +306,31 @@ TEST_F(Sql1LockedThroughout, ALockedReadIsReportedAsLocked) {
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"info|Грешка!!!|Табелата е празна!!"}));
 }
 
+// Every quiet call on a file another connection holds says so by its kind, so
+// that a caller can tell a locked file from no rows, and shows nothing.
+TEST_F(Sql1LockedThroughout, EveryQuietCallSaysTheFileIsBusy) {
+    using Kind = outcome::Failure::Kind;
+    const struct {
+        const char* what;
+        outcome::Failure failure;
+    } cases[] = {
+        {"read", shell::read(opened.db, "SELECT Name FROM t").failure()},
+        {"read row by row", shell::read(opened.db, "SELECT Name FROM t", [](const ui::TextTable&) {})},
+        {"exec", shell::exec(opened.db, "INSERT INTO t VALUES (3, 'c');")},
+        {"findTable", shell::findTable(opened.db, "t").failure()},
+        {"referenced", listkit::referenced(opened.db, "t", "Name", "a").failure()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(c.failure.is(Kind::busy));
+        EXPECT_TRUE(c.failure.message().starts_with("database is locked Query is : ")) << c.failure.message();
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(Sql1Locked, AQuietReadSaysTheFileIsLockedAndShowsNothing) {
     const auto r = shell::read(opened.db, "SELECT Name FROM t");
-    EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(shell::lockedOut(opened.db));
+    EXPECT_TRUE(r.failure().is(outcome::Failure::Kind::busy));
     EXPECT_EQ(r.failure().message(), "database is locked Query is : SELECT Name FROM t");
     EXPECT_TRUE(ui.shown.empty());
 }
@@ -295,10 +340,10 @@ TEST_F(Sql1Locked, AShortLockIsWaitedFor) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
     });
-    const auto r = shell::query(opened.db, "SELECT Name FROM t ORDER BY ID");
+    const auto r = shell::read(opened.db, "SELECT Name FROM t ORDER BY ID");
     releaser.join();
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.rows.rows(), 2u);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value().rows(), 2u);
     EXPECT_TRUE(ui.shown.empty());
     // A change waits the same way.
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);

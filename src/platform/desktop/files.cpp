@@ -154,7 +154,7 @@ outcome::Failure refusedTarget(const std::string& path) {
 }  // namespace
 
 outcome::Failure namingFile(const std::string& path, const outcome::Failure& failure) {
-    if (!failure.failed() || failure.message().empty() || failure.message().starts_with(path)) return failure;
+    if (!failure.toShow() || failure.message().starts_with(path)) return failure;
     return outcome::Failure(path + ": " + failure.message());
 }
 

@@ -10,22 +10,41 @@ namespace outcome {
 // A failure as the user is to be told it: one message in the system's
 // language that already names what failed (the file, the box, the row) and
 // why (the system's reason, SQLite's message). A default one is success.
-// `told()` is a failure the user already knows of (a question declined, a
+// A told failure is one the user already knows of (a question declined, a
 // message shown by a "try, then show" operation): it stops the work and
 // shows nothing more.
 class [[nodiscard]] Failure {
 public:
-    Failure() = default;
-    explicit Failure(std::string message) : failed_(true), message_(std::move(message)) {}
-    static Failure told() { return Failure(std::string()); }
+    // What a caller may branch on beside the message: the database's file
+    // held by another program, the database opened for reading only, a
+    // statement meant for one row that found none, or several.
+    enum class Kind { other, busy, readOnly, notFound, severalRows };
 
-    bool failed() const { return failed_; }
+    Failure() = default;
+    explicit Failure(std::string message, Kind kind = Kind::other)
+        : state_(State::toShow), kind_(kind), message_(std::move(message)) {}
+    static Failure told(Kind kind = Kind::other) {
+        Failure f;
+        f.state_ = State::told;
+        f.kind_ = kind;
+        return f;
+    }
+
+    bool failed() const { return state_ != State::succeeded; }
     // Whether there is anything left to show: a failure not already told.
-    bool toShow() const { return failed_ && !message_.empty(); }
+    bool toShow() const { return state_ == State::toShow; }
+    bool wasTold() const { return state_ == State::told; }
+    Kind kind() const { return kind_; }
+    bool is(Kind kind) const { return failed() && kind_ == kind; }
+    // Empty for success and for a failure already told.
     const std::string& message() const { return message_; }
+    // The same failure once its message has been shown: its kind stays.
+    Failure shown() const { return failed() ? told(kind_) : Failure(); }
 
 private:
-    bool failed_ = false;
+    enum class State { succeeded, toShow, told };
+    State state_ = State::succeeded;
+    Kind kind_ = Kind::other;
     std::string message_;
 };
 

@@ -157,7 +157,7 @@ bool fitsCell(std::string_view text) {
 Workbook::Workbook(std::string path, desktop::Readers readers)
     : file_(std::move(path), readers), parts_(std::make_shared<detail::PartFailure>()) {
     if (file_.failure().failed()) {
-        failure_ = file_.failure().message();
+        failure_ = file_.failure();
         return;
     }
     lxw_workbook_options options{};
@@ -167,7 +167,7 @@ Workbook::Workbook(std::string path, desktop::Readers readers)
     const detail::OnBehalfOf parts(parts_);
     book_ = workbook_new_opt(file_.temporary().c_str(), &options);
     if (book_) sheet_ = workbook_add_worksheet(book_, nullptr);
-    if (!sheet_) failure_ = errno ? std::strerror(errno) : lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    if (!sheet_) failure_ = outcome::Failure(errno ? std::strerror(errno) : lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
 }
 
 Workbook::~Workbook() {
@@ -177,11 +177,11 @@ Workbook::~Workbook() {
 }
 
 void Workbook::check(int error) {
-    if (error != LXW_NO_ERROR && failure_.empty()) failure_ = lxw_strerror(static_cast<lxw_error>(error));
+    if (error != LXW_NO_ERROR && !failure_.failed()) failure_ = outcome::Failure(lxw_strerror(static_cast<lxw_error>(error)));
 }
 
 int Workbook::style(const Style& s) {
-    if (!failure_.empty()) return 0;
+    if (failure_.failed()) return 0;
     lxw_format* f = workbook_add_format(book_);
     format_set_font_name(f, s.font.c_str());
     format_set_font_size(f, s.points);
@@ -197,24 +197,24 @@ int Workbook::style(const Style& s) {
 }
 
 void Workbook::columns(int first, int last, double width, int style) {
-    if (!failure_.empty()) return;
+    if (failure_.failed()) return;
     check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1), width,
                                styles_.at(static_cast<std::size_t>(style))));
 }
 
 void Workbook::rowStyle(int row, int style) {
-    if (!failure_.empty()) return;
+    if (failure_.failed()) return;
     check(worksheet_set_row(sheet_, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT,
                             styles_.at(static_cast<std::size_t>(style))));
 }
 
 void Workbook::freeze(int rows, int columns) {
-    if (failure_.empty())
+    if (!failure_.failed())
         worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
 }
 
 void Workbook::text(int row, int column, std::string_view value, int style) {
-    if (!failure_.empty()) return;
+    if (failure_.failed()) return;
     if (!fitsCell(value)) return check(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED);
     const std::string escaped = cellText(value);
     check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
@@ -222,7 +222,8 @@ void Workbook::text(int row, int column, std::string_view value, int style) {
 }
 
 outcome::Failure Workbook::save() {
-    if (!book_) return outcome::Failure(failure_);
+    // A workbook that never opened, or is saved again, says how it went the first time.
+    if (!book_) return failure_;
     errno = 0;
     lxw_error closed = LXW_NO_ERROR;
     {
@@ -233,10 +234,10 @@ outcome::Failure Workbook::save() {
     const int error = errno;
     book_ = nullptr;
     // A part not written whole was packed as far as it went: the workbook lacks it.
-    if (parts_->error != 0) return outcome::Failure(std::strerror(parts_->error));
-    if (closed != LXW_NO_ERROR) return outcome::Failure(error ? std::strerror(error) : lxw_strerror(closed));
-    if (!failure_.empty()) return outcome::Failure(failure_);
-    return file_.place();
+    if (parts_->error != 0) failure_ = outcome::Failure(std::strerror(parts_->error));
+    else if (closed != LXW_NO_ERROR) failure_ = outcome::Failure(error ? std::strerror(error) : lxw_strerror(closed));
+    else if (!failure_.failed()) failure_ = file_.place();
+    return failure_;
 }
 
 }  // namespace spreadsheet

@@ -67,6 +67,7 @@ public:
     // Writes the file under a temporary name in its folder and renames it into
     // place; fails with the reason (and no file) when it or any part the
     // library made on the way (in the temporary folder) could not be written whole.
+    // Saved again, it says the same.
     [[nodiscard]] outcome::Failure save();
 
 private:
@@ -74,7 +75,7 @@ private:
     void check(int error);
     desktop::FileByName file_;
     std::shared_ptr<detail::PartFailure> parts_;
-    std::string failure_;  // the first failure, as save() reports it
+    outcome::Failure failure_;  // the first failure, as save() reports it
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::vector<lxw_format*> styles_{nullptr};
