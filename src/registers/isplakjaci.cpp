@@ -86,8 +86,8 @@ Payer typedPayer(const PayerEdit& state) {
             .trezorskaKancelarija = trimmedText("txtIsplakjaciTrezorskaKancelarija")};
 }
 
-// The window closes and the list reloads also after a failed statement,
-// whose message has been shown.
+// The window closes and the list reloads also after a failed save, once its
+// message has been shown.
 void ISPLAKJACISAVE(const std::shared_ptr<listkit::ListState>& list, const PayerEdit& state) {
     const Payer payer = typedPayer(state);
     if (shell::refused(EDIT, payerRefusal(shell::app().DB, payer, state.edit.MID))) return;

@@ -72,8 +72,8 @@ Recipient typedRecipient(const RecipientEdit& state) {
             .ddvObvrznik = std::to_string(ui::Ctl(EDIT, "cbPrimaciDDVObvrznik").value())};
 }
 
-// The window closes and the list reloads also after a failed statement,
-// whose message has been shown.
+// The window closes and the list reloads also after a failed save, once its
+// message has been shown.
 void PRIMACISAVE(const std::shared_ptr<listkit::ListState>& list, const RecipientEdit& state) {
     const Recipient recipient = typedRecipient(state);
     if (shell::refused(EDIT, recipientRefusal(shell::app().DB, recipient, state.edit.MID))) return;

@@ -1,8 +1,9 @@
 #pragma once
-// Database access: every statement of the system goes through these, on the
-// one connection of the application state. These are the windows' "try, then
-// show" operations: a failure is shown to the user here (SQLite's message,
-// as shell/sql_calls.h gives it), so callers only decide whether to go on.
+// Database access on the one connection of the application state: the
+// windows' "try, then show" operations, which show a failure here (SQLite's
+// message, as shell/sql_calls.h gives it), so that callers only decide
+// whether to go on; the showing of a failure that logic returned from the
+// calls of shell/sql_calls.h; SQL literals; transactions and savepoints.
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ class Statement;
 // EXISTS): one that fails (a table of another shape) is said, and the others
 // still run; the windows then say what they cannot read.
 void createTables(sqlite3* db, const std::vector<std::string>& statements);
-// Shows a failure of the database side as the two above do: a stop message
+// Shows a failure of the database side as SQL and MISCSQL1 do: a stop message
 // (the read-only database's under the error caption; why a statement meant for
 // one row changed none or several in an information box under it); one
 // already told shows nothing.
