@@ -47,13 +47,16 @@ std::string NAJDICID(sqlite3* db, const std::string& table, const std::string& c
     return rows.empty() ? std::string() : std::string(rows.cell(0, 0));
 }
 
-std::unordered_map<std::string, std::string> municipalityIds(sqlite3* db) {
+outcome::Result<std::unordered_map<std::string, std::string>> municipalityIds(sqlite3* db) {
     std::unordered_map<std::string, std::string> ids;
+    const auto exists = shell::findTable(db, "Opstini");
+    if (!exists.ok()) return exists.failure();
     // A database without municipalities gives every recipient an empty one.
-    if (!shell::tableExists(db, "Opstini")) return ids;
+    if (!exists.value()) return ids;
     // Should a foreign database repeat a code, its first row stands, as NAJDICID finds it.
-    const auto rows = shell::SQL(db, "SELECT ID, Sifra FROM Opstini ORDER BY ID");
-    for (std::size_t r = 0; r < rows.rows(); ++r) ids.emplace(rows.cell(r, 1), rows.cell(r, 0));
+    auto rows = shell::read(db, "SELECT ID, Sifra FROM Opstini ORDER BY ID");
+    if (!rows.ok()) return rows.failure();
+    for (std::size_t r = 0; r < rows.value().rows(); ++r) ids.emplace(rows.value().cell(r, 1), rows.value().cell(r, 0));
     return ids;
 }
 
@@ -79,6 +82,11 @@ bool PREFRLI(sqlite3* db, const std::vector<Employment>& records, const Transfer
         ui::msgInfo(nobodyToTransfer, vocab::CPORGRESKA);
         return false;
     }
+    const auto municipality = municipalityIds(db);
+    if (!municipality.ok()) {
+        shell::showFailure(municipality.failure());
+        return false;
+    }
     shell::Transaction transaction(db);
     if (!transaction.open()) {
         ui::msgPlain("Бришењето неуспешно!");
@@ -94,10 +102,9 @@ bool PREFRLI(sqlite3* db, const std::vector<Employment>& records, const Transfer
         items(db, transferredItemInsert);
     if (!recipients.ready() || !accounts.ready() || !items.ready()) return false;
     const std::string bruto = shownAmount(item.bruto), danok = shownAmount(item.danok), neto = shownAmount(item.neto);
-    const auto municipality = municipalityIds(db);
     for (const Employment* employee : employees) {
-        const auto found = municipality.find(employee->opsRab);
-        const std::string_view opstiniId = found == municipality.end() ? std::string_view() : found->second;
+        const auto found = municipality.value().find(employee->opsRab);
+        const std::string_view opstiniId = found == municipality.value().end() ? std::string_view() : found->second;
         const std::string ime = shell::KONVKIR(employee->imeRab), prezime = shell::KONVKIR(employee->przRab);
         if (!transaction.run(recipients,
                              {ime, prezime, textValue(employee->adrRab), opstiniId, textValue(employee->matRab)}))

@@ -26,7 +26,7 @@ struct TransferItem {
 std::string NAJDICID(sqlite3* db, const std::string& table, const std::string& column, const std::string& value);
 // The municipality IDs by code, as NAJDICID finds them, read once for a whole
 // transfer; none when the database has no municipalities.
-std::unordered_map<std::string, std::string> municipalityIds(sqlite3* db);
+outcome::Result<std::unordered_map<std::string, std::string>> municipalityIds(sqlite3* db);
 
 // The code-table rows every new item names (revenue type 28, sub-revenue 49,
 // calculation type 1, payment type 1) and the chosen payer account: fails

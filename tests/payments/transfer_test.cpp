@@ -115,7 +115,9 @@ TEST_F(Transfer, MunicipalityById) {
     EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "01'"), "6");
     EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "017 "), "");
     // Read once for a whole transfer, they say the same.
-    EXPECT_EQ(municipalityIds(db), (std::unordered_map<std::string, std::string>{{"017", "5"}, {"01'", "6"}}));
+    const auto read = municipalityIds(db);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), (std::unordered_map<std::string, std::string>{{"017", "5"}, {"01'", "6"}}));
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -259,6 +261,22 @@ TEST_F(Transfer, FixedRowsNamedWhenMissing) {
         TearDown();
         SetUp();
     }
+}
+
+// Municipalities that cannot be read stop the transfer before anything is
+// emptied: no recipient is stored without the municipality it has.
+TEST_F(Transfer, UnreadableMunicipalitiesChangeNothing) {
+    sqlite3_set_authorizer(
+        db,
+        [](void*, int action, const char* table, const char*, const char*, const char*) {
+            return action == SQLITE_READ && std::string_view(table) == "Opstini" ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    EXPECT_FALSE(PREFRLI(db, {employee("1", "Ana", "1")}, ITEM, 2026));
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||access to Opstini.ID is prohibited Query is : SELECT ID, Sifra "
+                                                  "FROM Opstini ORDER BY ID"}));
+    EXPECT_EQ(dump(), UNCHANGED);
 }
 
 TEST_F(Transfer, LockedReadOfTheFixedRowsIsNoMissingRow) {
