@@ -64,7 +64,7 @@ outcome::Result<std::vector<Employment>> readPayroll(const std::string& path) {
         const outcome::Result<dbase::Record> record = table.read(static_cast<int>(r));
         if (!record.ok())
             return Failure("Датотеката за работниците е оштетена: записот " + std::to_string(r + 1) +
-                           " не може да се прочита!");
+                           " не може да се прочита!\r\n" + path + ": " + record.failure().message());
         Employment& e = records.emplace_back();
         for (std::size_t c = 0; c < std::size(COLUMNS); ++c) {
             const std::string& stored = record.value().values[static_cast<std::size_t>(field[c])];

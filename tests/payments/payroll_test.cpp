@@ -91,7 +91,7 @@ TEST_F(Payroll, UnusableTablesAreRefused) {
     }
 }
 
-TEST_F(Payroll, AnUnopenedTableIsToldWithTheReadersReason) {
+TEST_F(Payroll, AnUnreadableTableIsToldWithTheReadersReason) {
     ASSERT_TRUE(writeDbf(path, payrollFields(), {employee("1", "Ana"), employee("2", "Bor"), employee("3", "Cvet")}));
     std::string bytes;
     {
@@ -119,6 +119,16 @@ TEST_F(Payroll, AnUnopenedTableIsToldWithTheReadersReason) {
     }
     EXPECT_EQ(readPayroll(folder.file("none.dbf")).failure().message(),
               unopened + folder.file("none.dbf") + ": No such file or directory");
+
+    // Opened, but its second record's flag byte is neither blank nor '*'.
+    std::string flagged = bytes;
+    const std::size_t headerLength = static_cast<unsigned char>(bytes[8]) + 256u * static_cast<unsigned char>(bytes[9]);
+    const std::size_t recordLength = static_cast<unsigned char>(bytes[10]) + 256u * static_cast<unsigned char>(bytes[11]);
+    flagged[headerLength + recordLength] = 'x';
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << flagged;
+    EXPECT_EQ(readPayroll(path).failure().message(),
+              "Датотеката за работниците е оштетена: записот 2 не може да се прочита!\r\n" + path +
+                  ": ознаката за избришан запис е оштетена");
 }
 
 TEST_F(Payroll, TableFileInAnyCase) {
