@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop/files.h"
 #include "platform/text/utf8.h"
@@ -23,11 +24,18 @@
 // for the workbook being written.
 namespace spreadsheet::detail {
 
-// The system's error number of the first failure among a workbook's part files.
+// The system's error number of the first failure among a workbook's part
+// files, and the part files still open.
 struct PartFailure {
     int error = 0;
+    std::vector<std::FILE*> open;
     void keep(int e) {
         if (error == 0) error = e ? e : EIO;
+    }
+    // The library leaves a part open when packing it fails; once the workbook
+    // is closed nothing of the library holds it any more.
+    void closeLeftovers() {
+        while (!open.empty()) std::fclose(open.back());
     }
 };
 
@@ -39,6 +47,7 @@ thread_local std::shared_ptr<PartFailure> partsOf;
 struct PartFile {
     int fd;
     std::shared_ptr<PartFailure> failure;
+    std::FILE* file = nullptr;
 };
 
 ::ssize_t readPart(void* cookie, char* buffer, std::size_t size) {
@@ -77,6 +86,7 @@ int seekPart(void* cookie, ::off64_t* offset, int whence) {
 
 int closePart(void* cookie) {
     auto* part = static_cast<PartFile*>(cookie);
+    std::erase(part->failure->open, part->file);
     if (::close(part->fd) != 0) part->failure->keep(errno);
     delete part;
     return 0;
@@ -109,7 +119,12 @@ extern "C" FILE* lxw_tmpfile(char* folder) {
     auto failure = partsOf ? partsOf : std::make_shared<PartFailure>();
     auto* part = new PartFile{fd, std::move(failure)};
     FILE* file = ::fopencookie(part, "w+", {readPart, writePart, seekPart, closePart});
-    if (!file) closePart(part);
+    if (!file) {
+        closePart(part);
+        return nullptr;
+    }
+    part->file = file;
+    part->failure->open.push_back(file);
     return file;
 }
 
@@ -174,6 +189,7 @@ Workbook::~Workbook() {
     // Closing writes the file; a workbook never saved leaves none behind (file_ removes it).
     const detail::OnBehalfOf parts(parts_);
     if (book_) workbook_close(book_);
+    parts_->closeLeftovers();
 }
 
 void Workbook::check(int error) {
@@ -232,6 +248,7 @@ outcome::Failure Workbook::save() {
     }
     // libxlsxwriter says what it was doing; the system's reason, where it left one, says why.
     const int error = errno;
+    parts_->closeLeftovers();
     book_ = nullptr;
     // A part not written whole was packed as far as it went: the workbook lacks it.
     if (parts_->error != 0) failure_ = outcome::Failure(std::strerror(parts_->error));
