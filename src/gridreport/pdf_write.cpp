@@ -12,7 +12,7 @@ namespace gridreport {
 void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
     std::fill(r.s.TOTALARR.begin(), r.s.TOTALARR.end(), 0);
     bool started = true;
-    const outcome::Failure failure = desktop::writeProduced(r.s.CPDFFILENAME, [&](const desktop::ByteSink& out) {
+    const desktop::Written written = desktop::writeProduced(r.s.CPDFFILENAME, [&](const desktop::ByteSink& out) {
         pdf::TextPages document(v.width, v.height, pdf::TextRow::Baseline);
         started = document.started();
         if (!started) return document.failure();
@@ -25,9 +25,12 @@ void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
         return;
     }
     saveSettingsFile(r);
-    if (failure.failed()) {
-        ui::msgStop(std::string(pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" + failure.message(), r.s.msg(Msg::PrintWizard));
-        return;
+    if (written.failure.failed()) {
+        ui::msgStop(std::string(written.placed ? pdfUnsynced : pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" +
+                        written.failure.message(),
+                    r.s.msg(Msg::PrintWizard));
+        // A file in place is the report written, though its name may not last.
+        if (!written.placed) return;
     }
     r.written = true;
     r.win().release();

@@ -79,6 +79,7 @@ inline const char* const invalidEntry = "Invalid Entry";
 inline const char* const pdfCannotStart = "PDF document cannot be initialized.";
 // A written PDF file that cannot take its name is reported, not passed over.
 inline const char* const pdfNotWritten = "The PDF file cannot be written: ";
+inline const char* const pdfUnsynced = "The PDF file is in place, but it is not confirmed that the disk keeps its name: ";
 // A settings file that cannot be saved is reported with its path and the
 // system's reason; one in place whose folder could not be synced, as such.
 inline const char* const settingsNotWritten = "The settings file cannot be written: ";

@@ -11,12 +11,13 @@ outcome::Failure produceInto(FileWriter& file, const Producer& produce) {
     return taken ? produced : outcome::Failure();
 }
 
-outcome::Failure writeProduced(const std::string& path, const Producer& produce) {
+Written writeProduced(const std::string& path, const Producer& produce) {
     FileWriter file(path);
     // A writer that never started gives its reason as its commit.
-    if (!file.started()) return file.commit();
-    if (outcome::Failure produced = produceInto(file, produce); produced.failed()) return produced;
-    return file.commit();
+    if (!file.started()) return {file.commit()};
+    if (outcome::Failure produced = produceInto(file, produce); produced.failed()) return {produced};
+    outcome::Failure committed = file.commit();
+    return {std::move(committed), file.placed()};
 }
 
 FileByName::FileByName(std::string path, Readers readers) : path_(std::move(path)) {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double pictureDpi = 150;
 
+const char* const pdfUnsynced =
+    "PDF фајлот е сместен под своето име, но не е потврдено дека името ќе остане на дискот: ";
 const char* const picturesUnsynced =
     "Сликите се сместени под своите имиња, но не е потврдено дека имињата ќе останат на дискот: ";
 
@@ -44,12 +46,18 @@ outcome::Failure savePdf(const Document& document, const std::string& path) {
     // The pages go out as they are, texts and lines in embedded fonts, as the
     // grid report writes its PDF: a small file whose text can be searched and
     // copied. It takes the chosen name only once every byte was written.
-    return desktop::namingFile(path, desktop::writeProduced(path, [&](const desktop::ByteSink& out) {
-                                   pdf::TextPages pages(paper->width, paper->height, pdf::TextRow::Top);
-                                   for (std::size_t i = 0; i < document.pageCount() && !pages.failure().failed(); ++i)
-                                       pages.add(document.page(i));
-                                   return pages.save(out);
-                               }));
+    return savedPdf(path, desktop::writeProduced(path, [&](const desktop::ByteSink& out) {
+                        pdf::TextPages pages(paper->width, paper->height, pdf::TextRow::Top);
+                        for (std::size_t i = 0; i < document.pageCount() && !pages.failure().failed(); ++i)
+                            pages.add(document.page(i));
+                        return pages.save(out);
+                    }));
+}
+
+outcome::Failure savedPdf(const std::string& path, const desktop::Written& written) {
+    const outcome::Failure named = desktop::namingFile(path, written.failure);
+    if (!written.placed || !named.toShow()) return named;
+    return outcome::Failure(std::string(pdfUnsynced) + named.message());
 }
 
 std::vector<std::string> existingPictures(const Document& document, const std::string& folder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/files.h"
 #include "platform/failure/failure.h"
 #include "platform/print/document.h"
 
@@ -19,6 +20,9 @@ void preview(const Document& document);
 // What the preview's save buttons write. Each fails with the system's reason
 // naming the file, leaving no partial file.
 [[nodiscard]] outcome::Failure savePdf(const Document& document, const std::string& path);
+// What a PDF save came to, as the user is told it: the failure naming the
+// file, or, for a file in place whose folder could not be synced, that.
+[[nodiscard]] outcome::Failure savedPdf(const std::string& path, const desktop::Written& written);
 // Pictures named page-001.png, page-002.png, ... in the folder.
 [[nodiscard]] outcome::Failure savePictures(const Document& document, const std::string& folder);
 // The names of those pictures that already stand in the folder.

@@ -53,13 +53,14 @@ TEST(WriteProduced, TheFileGoesInPlaceWholeOrTheFirstFailureIsSaid) {
         testing_support::TempFolder folder;
         const std::string path = folder.file("report.pdf");
         std::ofstream(path) << "old";
-        outcome::Failure failure;
+        desktop::Written written;
         {
             std::optional<testing_support::FileSizeLimit> full;
             if (std::string(c.what) == "the disk full") full.emplace(100);
-            failure = desktop::writeProduced(path, c.produce);
+            written = desktop::writeProduced(path, c.produce);
         }
-        EXPECT_EQ(said(failure), c.failure);
+        EXPECT_EQ(said(written.failure), c.failure);
+        EXPECT_EQ(written.placed, c.failure.empty());
         EXPECT_EQ(fileBytes(path), c.failure.empty() ? "new file" : "old");
         EXPECT_EQ(entries(folder.path()), 1u);
     }
@@ -70,11 +71,12 @@ TEST(WriteProduced, ATargetThatIsNoFileIsRefusedBeforeAnythingIsMade) {
     const std::string target = folder.file("folder.pdf");
     fs::create_directory(target);
     bool ran = false;
-    const outcome::Failure failure = desktop::writeProduced(target, [&ran](const desktop::ByteSink&) {
+    const desktop::Written written = desktop::writeProduced(target, [&ran](const desktop::ByteSink&) {
         ran = true;
         return outcome::Failure();
     });
-    EXPECT_EQ(said(failure), target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
+    EXPECT_FALSE(written.placed);
+    EXPECT_EQ(said(written.failure), target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
     EXPECT_FALSE(ran);
     EXPECT_EQ(entries(folder.path()), 1u);
 }

@@ -155,6 +155,25 @@ TEST(PrintOutput, APdfTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
               folder.file("folder.pdf") + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
 }
 
+// A PDF in place whose folder could not be synced is said as such, not as a
+// file that was not saved.
+TEST(PrintOutput, APdfSaveIsToldAsItCameOut) {
+    const std::string path = "/data/order.pdf";
+    const struct {
+        const char* what;
+        desktop::Written written;
+        std::string said;
+    } cases[] = {
+        {"saved", {outcome::Failure(), true}, ""},
+        {"not saved", {outcome::Failure("No space left on device"), false}, path + ": No space left on device"},
+        {"in place, its folder not synced", {outcome::Failure("Input/output error"), true},
+         "PDF фајлот е сместен под своето име, но не е потврдено дека името ќе остане на дискот: " + path +
+             ": Input/output error"},
+        {"told already", {outcome::Failure::told(), false}, "(told)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(testing_support::said(print::savedPdf(path, c.written)), c.said) << c.what;
+}
+
 TEST(PrintOutput, TheBuiltInPrinterWritesTheChosenPdfFile) {
     testing_support::TempFolder folder;
     testing_support::CurrentFolder here(folder.path());  // the save dialog moves it; put back at the end
