@@ -87,12 +87,13 @@ std::string itemSave(const ItemValues& item, std::string_view id) {
     // The item's own values, after its payment date and period, by which a
     // paid item stays paid when none of them changes. No decision date is
     // saved as eight blanks; the empty text that items of the employee
-    // transfer hold for it is no other value.
+    // transfer hold for it is no other value, and stays as it is.
+    const bool noDecisionDate = item.decisionDate.empty();
+    const std::string storedEmpty = registers::holds(COLUMNS[DECISIONDATECOLUMN], "");
     std::vector<std::string> unchanged;
     for (std::size_t i = PAYMENTCOLUMNS; i < values.size(); ++i) {
         std::string test = registers::holds(COLUMNS[i], values[i]);
-        if (i == DECISIONDATECOLUMN && item.decisionDate.empty())
-            test = "(" + test + " OR " + registers::holds(COLUMNS[i], "") + ")";
+        if (i == DECISIONDATECOLUMN && noDecisionDate) test = "(" + test + " OR " + storedEmpty + ")";
         unchanged.push_back(std::move(test));
     }
     std::string names, quotedValues, assignments;
@@ -100,8 +101,11 @@ std::string itemSave(const ItemValues& item, std::string_view id) {
         const std::string separator = i == 0 ? "" : ", ";
         names += separator + COLUMNS[i];
         quotedValues += separator + shell::quoted(values[i]);
-        assignments += separator + COLUMNS[i] + " = " +
-                       (i < PAYMENTCOLUMNS ? registers::keptWhen(COLUMNS[i], unchanged) : shell::quoted(values[i]));
+        std::string assigned = shell::quoted(values[i]);
+        if (i < PAYMENTCOLUMNS) assigned = registers::keptWhen(COLUMNS[i], unchanged);
+        else if (i == DECISIONDATECOLUMN && noDecisionDate)
+            assigned = "CASE WHEN " + storedEmpty + " THEN '' ELSE " + assigned + " END";
+        assignments += separator + COLUMNS[i] + " = " + assigned;
     }
     if (id.empty()) return "INSERT INTO Transakcii (" + names + ") VALUES (" + quotedValues + ");";
     return "UPDATE Transakcii SET " + assignments + " WHERE ID = " + shell::quoted(id) + ";";

@@ -99,20 +99,21 @@ TEST_F(Items, SavedItemIsStoredWithIntegerAmountsAndListedAsShown) {
 // A paid item saved again stays paid, its period kept, when the save stores
 // what it holds (amounts written right-aligned, stored as numbers); any value
 // changed makes it unpaid with an empty period. No decision date, saved as
-// eight blanks, is no change to the empty text of a transferred item.
+// eight blanks, is no change to the empty text of a transferred item, which
+// keeps that text.
 TEST_F(Items, SavingAPaidItemKeepsItPaidOnlyWhenNothingChanges) {
     const struct {
         const char* what;
         const char* storedDecisionDate;  // what the item holds before the save
         std::function<void(ItemValues&)> change;
-        std::vector<std::string> dates;
+        std::vector<std::string> dates;  // then the decision date
     } cases[] = {
-        {"nothing", "        ", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'"}},
-        {"gross", "        ", [](ItemValues& v) { v.gross = 10001; }, {"''", "''", "''"}},
-        {"note", "        ", [](ItemValues& v) { v.note = "ред 1\nред 2"; }, {"''", "''", "''"}},
-        {"payment type", "        ", [](ItemValues& v) { v.paymentTypeId = "2"; }, {"''", "''", "''"}},
-        {"no decision date", "", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'"}},
-        {"decision date", "", [](ItemValues& v) { v.decisionDate = "20240131"; }, {"''", "''", "''"}},
+        {"nothing", "        ", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'", "'        '"}},
+        {"gross", "        ", [](ItemValues& v) { v.gross = 10001; }, {"''", "''", "''", "'        '"}},
+        {"note", "        ", [](ItemValues& v) { v.note = "ред 1\nред 2"; }, {"''", "''", "''", "'        '"}},
+        {"payment type", "        ", [](ItemValues& v) { v.paymentTypeId = "2"; }, {"''", "''", "''", "'        '"}},
+        {"no decision date", "", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'", "''"}},
+        {"decision date", "", [](ItemValues& v) { v.decisionDate = "20240131"; }, {"''", "''", "''", "'20240131'"}},
     };
     run("INSERT INTO TipoviPlacanja VALUES (2, '2', 'Готово', 1);");
     run(itemSave(sample(), ""));
@@ -124,8 +125,8 @@ TEST_F(Items, SavingAPaidItemKeepsItPaidOnlyWhenNothingChanges) {
         ItemValues saved = sample();
         c.change(saved);
         run(itemSave(saved, "1"));
-        EXPECT_EQ(shell::SQL(db, "SELECT quote(DatumNaPlacanje), quote(DatumPeriodOd), quote(DatumPeriodDo) FROM "
-                                 "Transakcii")
+        EXPECT_EQ(shell::SQL(db, "SELECT quote(DatumNaPlacanje), quote(DatumPeriodOd), quote(DatumPeriodDo), "
+                                 "quote(DatumResenieDo) FROM Transakcii")
                       .row(0),
                   c.dates);
         run(itemSave(sample(), "1"));  // back to the item's own values
