@@ -180,7 +180,7 @@ std::optional<StoredSettings> storedSettings(const ini::File& file, const std::s
     return stored;
 }
 
-outcome::Result<std::optional<ini::File>> openSettings() { return ini::load(settingsFile); }
+outcome::Result<std::optional<ini::File>> openSettings() { return ini::load(settingsFile, iniOpenError); }
 
 outcome::Failure writeSettings(const ini::File& file) {
     return settingsSaveFailure(settingsFile, ini::save(file, settingsFile));

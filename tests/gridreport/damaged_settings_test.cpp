@@ -12,6 +12,7 @@
 #include "gridreport/column_fit.h"
 #include "gridreport/grid_pdf.h"
 #include "gridreport/settings_file.h"
+#include "gridreport/texts.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/ui.h"
 #include "support/current_folder.h"
@@ -83,7 +84,7 @@ TEST_P(DamagedSettings, LeaveAUsableWindowAndAReadableFile) {
     expected.insert(expected.end(), c.messages.begin(), c.messages.end());
     EXPECT_EQ(shownBeforeActing, expected);
     EXPECT_TRUE(std::filesystem::exists(folder.file("izvestaj.pdf")));
-    const auto file = ini::load("reports.cfg");
+    const auto file = ini::load("reports.cfg", gridreport::iniOpenError);
     if (!c.writable) {
         EXPECT_FALSE(file.ok() && file.value());
         return;

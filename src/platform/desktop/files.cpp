@@ -385,13 +385,6 @@ outcome::Failure appendToFile(const std::string& path, std::string_view bytes) {
     return failureOf(std::move(failure));
 }
 
-Written writeFile(const std::string& path, std::string_view bytes) {
-    FileWriter file(path);
-    // A write that failed is what the commit reports.
-    (void)file.write(bytes);
-    outcome::Failure committed = file.commit();
-    return {std::move(committed), file.placed()};
-}
 
 std::string withExtension(const std::string& path, std::string_view extension) {
     const std::filesystem::path name = std::filesystem::path(path).filename();

@@ -20,6 +20,14 @@ Written writeProduced(const std::string& path, const Producer& produce) {
     return {std::move(committed), file.placed()};
 }
 
+Written writeFile(const std::string& path, std::string_view bytes) {
+    // A write that failed is what the commit reports.
+    return writeProduced(path, [bytes](const ByteSink& out) {
+        (void)out(bytes);
+        return outcome::Failure();
+    });
+}
+
 FileByName::FileByName(std::string path, Readers readers) : path_(std::move(path)) {
     outcome::Result<std::string> made = temporaryBeside(path_, readers);
     if (made.ok()) temporary_ = std::move(made.value());

@@ -2,6 +2,8 @@
 
 namespace fault {
 
+namespace {
+
 std::string placed(std::string_view what, const std::source_location& where) {
     std::string_view file = where.file_name();
     if (const auto src = file.rfind("/src/"); src != std::string_view::npos) file.remove_prefix(src + 5);
@@ -10,6 +12,8 @@ std::string placed(std::string_view what, const std::source_location& where) {
     ((text += where.function_name()) += ": ") += what;
     return text;
 }
+
+}  // namespace
 
 void raise(std::string_view what, const std::source_location& where) { throw ProgramFault(placed(what, where)); }
 

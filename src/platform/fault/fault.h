@@ -19,11 +19,8 @@ public:
     using std::logic_error::logic_error;
 };
 
-// The fault's text: "Program fault at FILE:LINE in FUNCTION: WHAT", the file
-// named from src/.
-std::string placed(std::string_view what, const std::source_location& where);
-
-// Throws the fault of `what`, assumed at `where`.
+// Throws the fault of `what`, assumed at `where`: its text is "Program fault
+// at FILE:LINE in FUNCTION: WHAT", the file named from src/.
 [[noreturn]] void raise(std::string_view what, const std::source_location& where = std::source_location::current());
 
 // The value that was assumed to be there, or the fault of `what`.

@@ -163,25 +163,25 @@ std::string File::bytes() const {
 namespace {
 
 // What the user is told of a file that cannot be read: the system's error number.
-outcome::Failure openFailure(int error) {
+outcome::Failure openFailure(std::string_view unopened, int error) {
     char number[16];
     std::snprintf(number, sizeof number, "%2d", error);
-    return outcome::Failure(std::string("Error opening a file INI. DOS ERROR: ") + number);
+    return outcome::Failure(std::string(unopened) + number);
 }
 
 }  // namespace
 
-outcome::Result<std::optional<File>> load(const std::string& path) {
+outcome::Result<std::optional<File>> load(const std::string& path, std::string_view unopened) {
     struct stat entry {};
     if (::stat(path.c_str(), &entry) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::optional<File>();
-        return openFailure(errno);
+        return openFailure(unopened, errno);
     }
     // Only a regular file is read: a folder or a device of that name is an
     // error, and a pipe is never opened, so nothing waits for a writer.
-    if (!S_ISREG(entry.st_mode)) return openFailure(S_ISDIR(entry.st_mode) ? EISDIR : EINVAL);
+    if (!S_ISREG(entry.st_mode)) return openFailure(unopened, S_ISDIR(entry.st_mode) ? EISDIR : EINVAL);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return openFailure(errno);
+    if (fd < 0) return openFailure(unopened, errno);
     int error = 0;
     std::string bytes;
     if (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
@@ -201,7 +201,7 @@ outcome::Result<std::optional<File>> load(const std::string& path) {
         }
     }
     ::close(fd);
-    if (error != 0) return openFailure(error);
+    if (error != 0) return openFailure(unopened, error);
     return std::optional<File>(File(bytes));
 }
 

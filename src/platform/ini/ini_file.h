@@ -40,11 +40,11 @@ private:
     std::vector<std::string> lines_;  // UTF-8, without line ends
 };
 
-// Reads the file at `path`: nothing when it does not exist; a failure naming
-// the system's error number, right-aligned in 2 places, when it cannot be read.
-// Only a regular file is read: a folder (EISDIR) or a pipe or device (EINVAL)
-// of that name is an error, and nothing waits on a pipe.
-outcome::Result<std::optional<File>> load(const std::string& path);
+// Reads the file at `path`: nothing when it does not exist; when it cannot be
+// read, a failure of `unopened` followed by the system's error number,
+// right-aligned in 2 places. Only a regular file is read: a folder (EISDIR) or
+// a pipe or device (EINVAL) of that name is an error, and nothing waits on a pipe.
+outcome::Result<std::optional<File>> load(const std::string& path, std::string_view unopened);
 // Writes the file under a temporary name beside `path` and renames it into
 // place; fails with the system's reason, and tells whether the file was
 // placed all the same (only its folder's sync failed).

@@ -48,8 +48,7 @@ outcome::Failure savePdf(const Document& document, const std::string& path) {
     // copied. It takes the chosen name only once every byte was written.
     return savedPdf(path, desktop::writeProduced(path, [&](const desktop::ByteSink& out) {
                         pdf::TextPages pages(paper->width, paper->height, pdf::TextRow::Top);
-                        for (std::size_t i = 0; i < document.pageCount() && !pages.failure().failed(); ++i)
-                            pages.add(document.page(i));
+                        for (std::size_t i = 0; i < document.pageCount(); ++i) pages.add(document.page(i));
                         return pages.save(out);
                     }));
 }

@@ -100,8 +100,9 @@ public:
     // reorder of every row moves only the rows' places, not their records.
     void reorder(const std::vector<std::size_t>& order);
     // Writes the records afresh in row order when a reorder left them
-    // scattered, so that walks through whole rows read neighbouring memory;
-    // the old blocks are given back as the new ones fill.
+    // scattered; the old blocks are given back as the new ones fill. The
+    // table does this itself when its garbage outgrows its text; the tests
+    // call it to reach that rewrite directly.
     void layInRowOrder();
 
     // Rewrites every row, cell by cell: `shape(column, cell, out)` appends the

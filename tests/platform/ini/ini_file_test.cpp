@@ -17,6 +17,9 @@
 
 namespace {
 
+// The text a caller gives for a file it cannot read.
+constexpr std::string_view unopened = "Error opening a file INI. DOS ERROR: ";
+
 std::string utf16(std::string_view ascii) {
     std::string out = "\xFF\xFE";
     for (char c : ascii) out += std::string{c, '\0'};
@@ -69,13 +72,13 @@ TEST(IniFile, FileWithoutBomStaysUtf8) {
 TEST(IniFile, LoadAndSave) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("reports.cfg");
-    const auto missing = ini::load(path);
+    const auto missing = ini::load(path, unopened);
     ASSERT_TRUE(missing.ok());
     EXPECT_FALSE(missing.value());
     ini::File f;
     f.write("s", "k", "v");
     ASSERT_EQ(testing_support::said(ini::save(f, path).failure), "");
-    const auto back = ini::load(path);
+    const auto back = ini::load(path, unopened);
     ASSERT_TRUE(back.ok() && back.value());
     EXPECT_EQ(back.value()->bytes(), f.bytes());
     // Only the file itself: no temporary left beside it.
@@ -104,7 +107,7 @@ TEST(IniFile, OnlyARegularFileIsRead) {
         std::filesystem::remove_all(path);
         c.make();
         const std::string at = std::string(c.what) == "below a file" ? folder.file("x/reports.cfg") : path;
-        const auto file = ini::load(at);
+        const auto file = ini::load(at, unopened);
         EXPECT_EQ(testing_support::said(file.failure()), c.failure) << c.what;
         EXPECT_EQ(file.value().has_value(), std::filesystem::is_regular_file(at)) << c.what;
     }
@@ -112,7 +115,7 @@ TEST(IniFile, OnlyARegularFileIsRead) {
     std::ofstream(path, std::ios::binary) << "[s]\r\nk=v\r\n";
     if (::geteuid() != 0) {  // the superuser reads any file
         std::filesystem::permissions(path, std::filesystem::perms::none);
-        EXPECT_EQ(testing_support::said(ini::load(path).failure()), "Error opening a file INI. DOS ERROR: 13");
+        EXPECT_EQ(testing_support::said(ini::load(path, unopened).failure()), "Error opening a file INI. DOS ERROR: 13");
     }
 }
 
