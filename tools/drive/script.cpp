@@ -53,11 +53,17 @@ void target(Line& l, std::string_view w, bool needControl) {
 }
 
 // The keys a `key` line may press, besides Alt+letter.
+constexpr std::string_view keyNames[] = {"Insert", "Delete", "Backspace", "Space", "Enter", "Ctrl+Enter", "Escape",
+                                         "Tab", "Shift+Tab", "Alt+Down", "Left", "Right", "Shift+Left", "Shift+Right"};
+
 bool isKeyName(std::string_view key) {
-    static constexpr std::string_view names[] = {
-        "Insert", "Delete",   "Backspace", "Space", "Enter",     "Ctrl+Enter",  "Escape",
-        "Tab",    "Shift+Tab", "Alt+Down", "Left",  "Right",     "Shift+Left", "Shift+Right"};
-    return std::find(std::begin(names), std::end(names), key) != std::end(names);
+    return std::find(std::begin(keyNames), std::end(keyNames), key) != std::end(keyNames);
+}
+
+std::string keyNamesExpected() {
+    std::string text = "key ";
+    for (std::string_view name : keyNames) (text += name) += name == keyNames[std::size(keyNames) - 1] ? " " : ", ";
+    return text + "or Alt+letter expected: ";
 }
 
 }  // namespace
@@ -118,8 +124,7 @@ Line parse(const std::string& text, int lineNumber) {
             target(l, word(rest), false);
             l.value = std::string(word(rest));
             if (!isKeyName(l.value) && !isAccelerator(l.value))
-                throw Unreadable("key Insert, Delete, Backspace, Space, Enter, Ctrl+Enter, Escape, Tab, Shift+Tab, "
-                                 "Alt+Down, Left, Right, Shift+Left, Shift+Right or Alt+letter expected: " + text);
+                throw Unreadable(keyNamesExpected() + text);
             break;
         case Verb::Close:
             target(l, word(rest), false);

@@ -300,8 +300,7 @@ void ScriptInteraction::run(const Line& l) {
                     }
                 }
                 // The arrows move the caret, with Shift the selection, in the control that has the focus.
-                if (l.value == "Left" || l.value == "Right" || l.value == "Shift+Left" || l.value == "Shift+Right") {
-                    const auto k = plainKeyOf(l.value);
+                if (const auto k = plainKeyOf(l.value); k && (k->key == Qt::Key_Left || k->key == Qt::Key_Right)) {
                     if (w.focus) pressKey(keyTarget(*w.focus), k->key, k->modifiers);
                     return;
                 }

@@ -128,7 +128,7 @@ void TextTable::outside(std::size_t row, std::size_t column, const std::source_l
 
 void TextTable::checkRow(std::size_t row, const std::source_location& where) const {
     if (row >= rows()) [[unlikely]]
-        outside(row, 0, where);
+        fault::raise("row " + std::to_string(row) + " outside a table of " + std::to_string(rows()) + " rows", where);
 }
 
 std::string_view TextTable::cell(std::size_t row, std::size_t column, const std::source_location& where) const {
@@ -156,20 +156,21 @@ const TextTable::ColumnText& TextTable::columnText(std::size_t column) const {
     return columnCopy_->cells;
 }
 
-std::string_view TextTable::rowText(std::size_t row) const {
-    checkRow(row, std::source_location::current());
+std::string_view TextTable::rowText(std::size_t row, const std::source_location& where) const {
+    checkRow(row, where);
     return {textOf(rows_[row]), lengthOf(rows_[row])};
 }
 
-std::span<const std::uint32_t> TextTable::rowEnds(std::size_t row) const {
-    checkRow(row, std::source_location::current());
+std::span<const std::uint32_t> TextTable::rowEnds(std::size_t row, const std::source_location& where) const {
+    checkRow(row, where);
     return {rows_[row], columns_};
 }
 
-std::vector<std::string> TextTable::row(std::size_t r) const {
+std::vector<std::string> TextTable::row(std::size_t r, const std::source_location& where) const {
+    checkRow(r, where);
     std::vector<std::string> cells;
     cells.reserve(columns_);
-    for (std::size_t c = 0; c < columns_; ++c) cells.emplace_back(cell(r, c));
+    for (std::size_t c = 0; c < columns_; ++c) cells.emplace_back(cell(r, c, where));
     return cells;
 }
 
@@ -184,9 +185,10 @@ TextTable::Word* TextTable::place(std::span<const Word> ends, std::string_view t
     return record;
 }
 
-void TextTable::setCell(std::size_t r, std::size_t column, std::string_view value) {
+void TextTable::setCell(std::size_t r, std::size_t column, std::string_view value,
+                        const std::source_location& where) {
     if (r >= rows() || column >= columns_) [[unlikely]]
-        outside(r, column, std::source_location::current());
+        outside(r, column, where);
     changed();
     Word* record = rows_[r];
     const std::size_t length = lengthOf(record), words = recordWords(record);
@@ -320,8 +322,8 @@ void TextTable::rewriteScattered() {
     }
 }
 
-void TextTable::reorder(const std::vector<std::size_t>& order) {
-    for (std::size_t r : order) checkRow(r, std::source_location::current());
+void TextTable::reorder(const std::vector<std::size_t>& order, const std::source_location& where) {
+    for (std::size_t r : order) checkRow(r, where);
     changed();
     std::vector<Word*> rows;
     rows.reserve(order.size());

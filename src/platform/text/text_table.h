@@ -51,22 +51,23 @@ public:
     void appendCell(std::string_view cell);
     void endRow();
 
-    // A cell outside the table is a program fault (fault.h) named where it
-    // was read: a wrong index never reads as an empty cell.
+    // A cell or row outside the table is a program fault (fault.h) named
+    // where it was read or written: a wrong index never reads as an empty cell.
     std::string_view cell(std::size_t row, std::size_t column,
                           const std::source_location& where = std::source_location::current()) const;
     // All cells of a row, concatenated.
-    std::string_view rowText(std::size_t row) const;
+    std::string_view rowText(std::size_t row, const std::source_location& where = std::source_location::current()) const;
     // Where each cell of a row ends in its rowText, for walking a row at once.
-    std::span<const std::uint32_t> rowEnds(std::size_t row) const;
+    std::span<const std::uint32_t> rowEnds(std::size_t row, const std::source_location& where = std::source_location::current()) const;
     // Calls visit(row, cell) for the cells of one column, row by row, until a
     // visit that returns bool returns false. After a reorder the records lie
     // anywhere: their words are fetched some rows ahead.
     template <class Visit>
-    void forEachCell(std::size_t column, Visit visit) const;
+    void forEachCell(std::size_t column, Visit visit, const std::source_location& where = std::source_location::current()) const;
     // The same for the rows given (each below rows()), in their order.
     template <class Visit>
-    void forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit) const;
+    void forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit,
+                     const std::source_location& where = std::source_location::current()) const;
     // Calls visit(row) for every row in order, until a visit that returns bool
     // returns false, each row's record fetched some rows ahead: for walks
     // through whole rows, which need not have their records laid in row order.
@@ -90,15 +91,15 @@ public:
                    const std::source_location& where = std::source_location::current()) const {
         return std::string(cell(row, column, where));
     }
-    std::vector<std::string> row(std::size_t row) const;
-    void setCell(std::size_t row, std::size_t column, std::string_view value);
+    std::vector<std::string> row(std::size_t row, const std::source_location& where = std::source_location::current()) const;
+    void setCell(std::size_t row, std::size_t column, std::string_view value, const std::source_location& where = std::source_location::current());
     void removeRow(std::size_t row);
     void clear();
     void reserve(std::size_t rows) { rows_.reserve(rows); }
 
     // Puts row order[i] at position i. `order` may repeat or drop rows. A
     // reorder of every row moves only the rows' places, not their records.
-    void reorder(const std::vector<std::size_t>& order);
+    void reorder(const std::vector<std::size_t>& order, const std::source_location& where = std::source_location::current());
     // Writes the records afresh in row order when a reorder left them
     // scattered; the old blocks are given back as the new ones fill. The
     // table does this itself when its garbage outgrows its text; the tests
@@ -151,7 +152,8 @@ private:
     static bool goesOn(Visit& visit, Args... args);
     // forEachCell over the rows rowAt(0), ..., rowAt(count - 1).
     template <class RowAt, class Visit>
-    void walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit) const;
+    void walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit,
+                   const std::source_location& where) const;
     static std::size_t wordsFor(std::size_t columns, std::size_t bytes) { return columns + (bytes + 3) / 4; }
     const char* textOf(const Word* record) const { return reinterpret_cast<const char*>(record + columns_); }
     std::uint32_t lengthOf(const Word* record) const { return columns_ == 0 ? 0 : record[columns_ - 1]; }
@@ -206,24 +208,26 @@ bool TextTable::goesOn(Visit& visit, Args... args) {
 }
 
 template <class RowAt, class Visit>
-void TextTable::walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit) const {
+void TextTable::walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit,
+                          const std::source_location& where) const {
     constexpr std::size_t ahead = 8;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 2 * ahead < count) __builtin_prefetch(rows_[rowAt(i + 2 * ahead)] + column);
-        if (i + ahead < count) __builtin_prefetch(cell(rowAt(i + ahead), column).data());
+        if (i + ahead < count) __builtin_prefetch(cell(rowAt(i + ahead), column, where).data());
         const std::size_t r = rowAt(i);
-        if (!goesOn(visit, r, cell(r, column))) return;
+        if (!goesOn(visit, r, cell(r, column, where))) return;
     }
 }
 
 template <class Visit>
-void TextTable::forEachCell(std::size_t column, Visit visit) const {
-    walkCells(column, rows(), [](std::size_t i) { return i; }, visit);
+void TextTable::forEachCell(std::size_t column, Visit visit, const std::source_location& where) const {
+    walkCells(column, rows(), [](std::size_t i) { return i; }, visit, where);
 }
 
 template <class Visit>
-void TextTable::forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit) const {
-    walkCells(column, rows.size(), [rows](std::size_t i) { return std::size_t{rows[i]}; }, visit);
+void TextTable::forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit,
+                            const std::source_location& where) const {
+    walkCells(column, rows.size(), [rows](std::size_t i) { return std::size_t{rows[i]}; }, visit, where);
 }
 
 // Each record's first words (its ends) are asked for two steps ahead; one step
