@@ -4,6 +4,7 @@
 
 #include "gridreport/settings_store.h"
 #include "gridreport/texts.h"
+#include "gridreport/written_message.h"
 #include "platform/desktop/produced_file.h"
 #include "platform/pdf/text_pages.h"
 
@@ -26,9 +27,7 @@ void writePdf(Run& r, const Settings& v, std::optional<ui::WaitWindow>& wait) {
     }
     saveSettingsFile(r);
     if (written.failure.failed()) {
-        ui::msgStop(std::string(written.placed ? pdfUnsynced : pdfNotWritten) + r.s.CPDFFILENAME + "\r\n" +
-                        written.failure.message(),
-                    r.s.msg(Msg::PrintWizard));
+        ui::msgStop(writtenMessage(pdfNotWritten, pdfUnsynced, r.s.CPDFFILENAME, written), r.s.msg(Msg::PrintWizard));
         // A file in place is the report written, though its name may not last.
         if (!written.placed) return;
     }

@@ -8,6 +8,7 @@
 #include "gridreport/paper.h"
 #include "gridreport/settings_encoding.h"
 #include "gridreport/texts.h"
+#include "gridreport/written_message.h"
 
 namespace gridreport {
 
@@ -191,8 +192,7 @@ outcome::Failure settingsSaveFailure(const std::string& path, const desktop::Wri
     std::error_code ignored;
     const std::filesystem::path full = std::filesystem::absolute(path, ignored);
     const std::string named = full.empty() ? path : full.string();
-    return outcome::Failure(std::string(written.placed ? settingsUnsynced : settingsNotWritten) + named + "\r\n" +
-                            written.failure.message());
+    return outcome::Failure(writtenMessage(settingsNotWritten, settingsUnsynced, named, written));
 }
 
 void removeSettings(ini::File& file, const std::string& section) {

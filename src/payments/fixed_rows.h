@@ -19,8 +19,8 @@ struct FixedRows {
 
 // The failure that refuses `action`, naming the first kind of rows the
 // database lacks with each of its IDs that is missing (a missing table lacks
-// them all); a told one when they could not be read (the database layer has
-// shown why); none when every row is there.
+// them all); when they could not be read, SQLite's reason is shown here and
+// the failure comes back told; none when every row is there.
 outcome::Failure missingFixedRows(sqlite3* db, std::string_view action, const std::vector<FixedRows>& rows);
 
 }  // namespace payments

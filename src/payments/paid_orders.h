@@ -16,9 +16,10 @@ struct sqlite3;
 
 namespace payments {
 
-// The message that refuses the orders when the account codes their rows name
-// (IDs 13, 14 and 15 of Konta) are not all there; empty when they could not
-// be read (shown); nothing when they are.
+// The failure that refuses the orders when the account codes their rows name
+// (IDs 13, 14 and 15 of Konta) are not all there, its message to show; a told
+// one when they could not be read (SQLite's reason shown already); none when
+// they are.
 [[nodiscard]] outcome::Failure missingOrderCodes(sqlite3* db);
 
 struct PaidOrdersInput {

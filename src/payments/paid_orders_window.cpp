@@ -85,8 +85,7 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
     // Before the orders' transaction: the records' table is made on its own,
     // so that no file is set aside without it and no rollback takes it away;
     // when it cannot be made, nothing is stored (its error is shown; the dialog stays).
-    for (const std::string& message : treasury::settleKeptFiles(shell::app().DB, treasury::trezorFolder()))
-        ui::msgInfo(message, CPORGRESKA);
+    treasury::showSettledKeptFiles(shell::app().DB, treasury::trezorFolder());
     if (!treasury::makeKeptRecords(shell::app().DB)) return;
     shell::Transaction transaction(shell::app().DB);
     if (!transaction.open()) return;  // its error is shown; the dialog stays

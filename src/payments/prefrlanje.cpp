@@ -14,11 +14,11 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/ui.h"
 #include "registers/edit_window.h"
+#include "registers/payer_selection.h"
 #include "shell/app_state.h"
 #include "shell/dialog_buttons.h"
 #include "shell/number_boxes.h"
 #include "shell/refusal.h"
-#include "shell/sql1.h"
 #include "shell/typed_columns.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
@@ -160,12 +160,7 @@ void defineWindow(const std::shared_ptr<State>& state) {
 
 void PREFRLANJE() {
     if (ui::bringToFront(WINDOW)) return;
-    // A database that never held a payer has no payer table: no payers either.
-    // One that could not be read (a locked file) has been said as it is.
-    const outcome::Result<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
-    shell::showFailure(payerTable.failure());
-    if (payerTable.ok() && !payerTable.value()) ui::msgInfo(vocab::CPORISPLAKJACNEPOSTOI, vocab::CPORGRESKA);
-    if (!payerTable.ok() || !payerTable.value()) return;
+    if (!registers::payerTablePresent(vocab::CPORISPLAKJACNEPOSTOI)) return;
     if (!shell::columnTypesKept(shell::app().DB, itemTablesCreate())) return;
     auto payers = registers::lookup(PAYERROWS, vocab::CPORISPLAKJACNEPOSTOI, "", true);
     if (!payers) return;

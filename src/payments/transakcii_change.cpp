@@ -82,39 +82,38 @@ int numberAt(const ui::TextTable& rows, int position, std::size_t column) {
     return registers::numberIn(rows.cell(static_cast<std::size_t>(position) - 1, column));
 }
 
-// The chosen sub-revenue's row, or none.
-std::optional<std::size_t> chosenSubRevenue(const ItemEdit& state) {
+// The chosen sub-revenue: its row and its stored deduction percentage, none
+// when that cannot be read.
+struct ChosenSubRevenue {
+    std::size_t row;
+    std::optional<int> percent;
+};
+
+// The chosen sub-revenue, or none.
+std::optional<ChosenSubRevenue> chosenSubRevenue(const ItemEdit& state) {
     const int position = ui::Ctl(EDIT, "cbTransakciiPotprihodi").value();
     if (position < 1 || static_cast<std::size_t>(position) > state.revenue.subRevenues.rows()) return std::nullopt;
-    return static_cast<std::size_t>(position) - 1;
-}
-
-std::optional<int> deductionPercent(const ItemEdit& state, std::size_t subRevenue) {
-    return shell::storedPercent(state.revenue.subRevenues.cell(subRevenue, 3), registers::subRevenuePercentDigits);
+    const auto row = static_cast<std::size_t>(position) - 1;
+    return ChosenSubRevenue{
+        row, shell::storedPercent(state.revenue.subRevenues.cell(row, 3), registers::subRevenuePercentDigits)};
 }
 
 // The refusal of a chosen sub-revenue whose stored deduction percentage cannot
 // be read: nothing is calculated from it, and no item is stored with it.
-std::optional<shell::Refusal> unreadablePercent(const ItemEdit& state) {
-    const auto subRevenue = chosenSubRevenue(state);
-    if (!subRevenue || deductionPercent(state, *subRevenue)) return std::nullopt;
+std::optional<shell::Refusal> unreadablePercent(const ItemEdit& state, const std::optional<ChosenSubRevenue>& chosen) {
+    if (!chosen || chosen->percent) return std::nullopt;
     return shell::Refusal{shell::unreadablePercent(vocab::CVALUELBLPROCENTODBITOCI, "Potprihodi.ProcentOdbitoci") +
                               ". " + vocab::CVALUELBLPOTPRIHODI + " " +
-                              subRevenueItems(state.revenue.subRevenues, false)[*subRevenue],
+                              subRevenueItems(state.revenue.subRevenues, false)[chosen->row],
                           "cbTransakciiPotprihodi"};
 }
 
-// What the chosen sub-revenue, revenue type and recipient give the calculation;
-// nothing when no sub-revenue is chosen or its percentage cannot be read.
-std::optional<TaxRates> chosenRates(const ItemEdit& state) {
-    const auto subRevenue = chosenSubRevenue(state);
-    if (!subRevenue) return std::nullopt;
-    const auto percent = deductionPercent(state, *subRevenue);
-    if (!percent) return std::nullopt;
-    const int position = static_cast<int>(*subRevenue) + 1;
+// What the sub-revenue of `row` with its `percent`, and the chosen revenue
+// type and recipient, give the calculation.
+TaxRates chosenRates(const ItemEdit& state, std::size_t row, int percent) {
     return TaxRates{
-        .deductionPercent = *percent,
-        .taxWithheld = numberAt(state.revenue.subRevenues, position, 4) == 1,
+        .deductionPercent = percent,
+        .taxWithheld = registers::numberIn(state.revenue.subRevenues.cell(row, 4)) == 1,
         .progressive = numberAt(state.revenue.revenueTypes, ui::Ctl(EDIT, "cbTransakciiTipoviPrihodi").value(), 3) == 1,
         .vatLiable = numberAt(state.recipients.rows, ui::Ctl(EDIT, "cbTransakciiPrimaci").value(), 2) == 1};
 }
@@ -142,16 +141,17 @@ bool putAmounts(const BoxValues& values, const std::string& from) {
 // calculation. False when it refused a result too wide for its box, or a
 // sub-revenue whose percentage cannot be read (the boxes stay as they are).
 bool calculate(ItemEdit& state, DueCalculation direction) {
-    if (const auto refused = unreadablePercent(state)) {
+    const auto subRevenue = chosenSubRevenue(state);
+    if (const auto refused = unreadablePercent(state, subRevenue)) {
         shell::refuse(EDIT, *refused);
         return false;
     }
     const bool fromGross = direction == DueCalculation::GrossToNet;
     const std::string from = fromGross ? "IznosBruto" : "IznosNeto";
-    const auto rates = chosenRates(state);
-    if (!rates || !box(from).numberValid()) return true;
+    if (!subRevenue || !box(from).numberValid()) return true;
+    const TaxRates rates = chosenRates(state, subRevenue->row, *subRevenue->percent);
     const std::int64_t amount = amountIn(from);
-    const bool fits = putAmounts(fromGross ? grossToNet(amount, *rates) : netToGross(amount, *rates), from);
+    const bool fits = putAmounts(fromGross ? grossToNet(amount, rates) : netToGross(amount, rates), from);
     state.lastCalculated = amountsShown();
     return fits;
 }
@@ -201,7 +201,7 @@ std::optional<shell::Refusal> refusal(const ItemEdit& state, const ItemValues& i
     using namespace vocab;
     if (state.LGRESKANEMAZIROPRIMAC) return shell::Refusal{CPORNEMAZIROSMETKAPRIMAC, "cbTransakciiPrimaci"};
     if (item.subRevenueId.empty()) return shell::Refusal{CPORPRAZNAPOTPRIHODI, "cbTransakciiPotprihodi"};
-    if (auto refused = unreadablePercent(state)) return refused;
+    if (auto refused = unreadablePercent(state, chosenSubRevenue(state))) return refused;
     if (item.gross == 0) return shell::Refusal{CPORPRAZENIZNOSBRUTO, "txtTransakciiIznosBruto"};
     if (item.net == 0) return shell::Refusal{CPORPRAZENIZNOSNETO, "txtTransakciiIznosNeto"};
     return std::nullopt;

@@ -31,7 +31,7 @@ outcome::Result<std::unordered_map<std::string, std::string>> municipalityIds(sq
 // The code-table rows every new item names (revenue type 28, sub-revenue 49,
 // calculation type 1, payment type 1) and the chosen payer account: fails
 // naming the first one the database lacks, or, when they could not be read,
-// with the failure the database layer has already shown. No operation
+// with a told failure once SQLite's reason has been shown here. No operation
 // creates them.
 [[nodiscard]] outcome::Failure missingFixedRow(sqlite3* db, const std::string& payerAccountId);
 

@@ -14,6 +14,13 @@ void PayerSelection::choose(const std::string& payerId) {
     ISPLAKJACICITAJ(payerId, payer);
 }
 
+bool payerTablePresent(const std::string& missing) {
+    const outcome::Result<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
+    shell::showFailure(payerTable.failure());
+    if (payerTable.ok() && !payerTable.value()) ui::msgInfo(missing, vocab::CPORGRESKA);
+    return payerTable.ok() && payerTable.value();
+}
+
 bool openPayerSelection(PayerSelection& state, const std::string& window, const std::vector<std::string>& tables) {
     using namespace vocab;
     if (ui::bringToFront(window)) return false;

@@ -22,6 +22,12 @@ struct PayerSelection {
     void choose(const std::string& payerId);
 };
 
+// Whether the payer table is there, before a window that offers payers
+// opens: a database that never held a payer has none, and then no payers
+// either (`missing` is shown); one that could not be read (a locked file) has
+// been said as it is. False in both cases.
+bool payerTablePresent(const std::string& missing);
+
 // The opening steps: false when the window is open already (it comes in
 // front); the tables made in the wait window and their column types checked
 // (false when one is refused, the user told why); the payers looked up (false

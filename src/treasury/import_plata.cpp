@@ -9,10 +9,10 @@
 #include "registers/current_payer.h"
 #include "registers/edit_window.h"
 #include "registers/isplakjaci_sql.h"
+#include "registers/payer_selection.h"
 #include "shell/app_state.h"
 #include "shell/date_boxes.h"
 #include "shell/dialog_buttons.h"
-#include "shell/sql1.h"
 #include "shell/typed_columns.h"
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
@@ -189,12 +189,7 @@ void defineWindow(const std::shared_ptr<State>& state, const registers::Lookup& 
 
 void IMPORTPLATA() {
     if (ui::windowExists(WINDOW)) return;
-    // A database that never held a payer has no payer table: no payers either.
-    // One that could not be read (a locked file) has been said as it is.
-    const outcome::Result<bool> payerTable = shell::findTable(shell::app().DB, "Isplakjaci");
-    shell::showFailure(payerTable.failure());
-    if (payerTable.ok() && !payerTable.value()) ui::msgInfo(vocab::CPORPRAZNAISPLAKJACI, vocab::CPORGRESKA);
-    if (!payerTable.ok() || !payerTable.value()) return;
+    if (!registers::payerTablePresent(vocab::CPORPRAZNAISPLAKJACI)) return;
     if (!shell::columnTypesKept(shell::app().DB, registers::payerCreateStatements())) return;
     auto payers = registers::lookup(registers::PAYERROWS, vocab::CPORPRAZNAISPLAKJACI, "", true);
     if (!payers) return;

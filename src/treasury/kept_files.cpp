@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/desktop/files.h"
+#include "platform/ui/ui.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 
@@ -76,6 +77,10 @@ std::vector<std::string> settleKeptFiles(sqlite3* db, const std::string& folder)
     if (!present.empty()) statement += " WHERE Ime NOT IN (" + shell::quotedValues(present) + ")";
     quietly(db, statement);
     return told;
+}
+
+void showSettledKeptFiles(sqlite3* db, const std::string& folder) {
+    for (const std::string& message : settleKeptFiles(db, folder)) ui::msgInfo(message, vocab::CPORGRESKA);
 }
 
 }  // namespace treasury

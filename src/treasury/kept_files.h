@@ -38,4 +38,7 @@ void forgetKept(sqlite3* db, const std::string& kept);
 // be read. Returns what the user is to be told, a message a file, in order.
 [[nodiscard]] std::vector<std::string> settleKeptFiles(sqlite3* db, const std::string& folder);
 
+// Settles them and shows what the user is to be told, a message a file.
+void showSettledKeptFiles(sqlite3* db, const std::string& folder);
+
 }  // namespace treasury

@@ -26,17 +26,16 @@ constexpr int PAYERCOMBOCOL = 110, PAYERCOMBOWIDTH = 300;
 
 const std::string LIST = "frmNalozi";
 
-// The form's kind and payers; false (the user told why) when the form is
+// The form and its payers; false (the user told why) when the form is
 // unknown or no payer may use it.
 bool admitForm(OrderWindow& orders) {
     using namespace vocab;
-    const OrderForm* form = findOrderForm(orders.COBRAZEC);
-    if (!form) {
+    orders.form = findOrderForm(orders.COBRAZEC);
+    if (!orders.form) {
         ui::msgInfo(CPORNEPOSTOECKIOBRAZEC, CPORGRESKA);
         return false;
     }
-    orders.CVIDNATREZOR = form->kind();
-    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, payerRowsQuery(*form));
+    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, payerRowsQuery(*orders.form));
     if (!payers) return false;  // a locked file is no empty table: said as it is
     orders.payers = std::move(*payers);
     if (orders.payers.empty()) {

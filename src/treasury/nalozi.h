@@ -10,15 +10,17 @@
 
 namespace treasury {
 
+struct OrderForm;
+
 // The menu's entry for the order form `formCode`; returns at once when the
 // order window is already open.
 void NALOZI(const std::string& formCode);
 
 // Owned by frmNalozi while it is open.
 struct OrderWindow {
-    std::string COBRAZEC;      // the form code
-    std::string CVIDNATREZOR;  // its treasury kind
-    ui::TextTable payers;      // the payer combo's rows: ID, ID, name and seat
+    std::string COBRAZEC;              // the form code
+    const OrderForm* form = nullptr;  // its form, found once when the window opens
+    ui::TextTable payers;              // the payer combo's rows: ID, ID, name and seat
     std::string MISPLAKJACIID;
     registers::CurrentPayer payer;
     std::weak_ptr<listkit::ListState> list;  // the list owns this state, through its load

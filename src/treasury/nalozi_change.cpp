@@ -255,7 +255,7 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
     auto state = std::make_shared<OrderEdit>();
     state->edit = *edit;
     state->code = orders->COBRAZEC;
-    state->form = &orderForm(state->code);
+    state->form = orders->form;
     const TreasuryAccounts accounts{shell::app().MTREZORSKASMETKANARM, shell::app().MTREZORSKASMETKANAFZOM};
     const auto debited = debitedAccount(orders->payer.MVIDNATREZOR, accounts);
     if (!debited) {

@@ -40,8 +40,7 @@ void NAPRAVIFAJL(Mode mode, TreasuryFileInput& input, const WorkBeforePlacing& w
     const std::string folder = trezorFolder();
     sqlite3* const db = shell::app().DB;
     // A producer whose transaction is open has settled them before it began.
-    if (db && sqlite3_get_autocommit(db))
-        for (const std::string& message : settleKeptFiles(db, folder)) ui::msgInfo(message, vocab::CPORGRESKA);
+    if (db && sqlite3_get_autocommit(db)) showSettledKeptFiles(db, folder);
 
     const auto proposal =
         proposedName(input.DDATANAPODNESUVANJE, input.payer.MKRATENKAINSTITUCIJA, desktop::takenNames(folder));
