@@ -89,7 +89,6 @@ void _GRID2XLS(const ListState& s, bool withCaptions) {
         return;
     }
     const std::string title = s.win().title();
-    // The list goes into the user's own folder, out of other users' reach.
     const outcome::Result<std::string> file = savedSpreadsheet(title, table);
     if (!file.ok()) {
         ui::msgStop(vocab::CPORNEMOZESOCUVATABELA + file.failure().message());

@@ -203,7 +203,7 @@ SortResult sortList(ListState& s, const ui::TextTable& rows, const std::vector<i
     if (state == 2 && sorted.column == column && sorted.state == 1 && sorted.version == rows.version())
         result.order = reversedRuns(sorted.runs, rows.rows(), &result.runs);
     else
-        result.order = sortOrder(rows, column, state, state == 0 ? nullptr : &result.runs);
+        result.order = sortOrder(rows, column, state, &result.runs);
     result.captions = sortCaptions(s.AORGHEADERS, column, state);
     s.NSORTCOL = state == 0 ? 0 : column;
     std::vector<std::uint32_t> identity;

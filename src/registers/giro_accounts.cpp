@@ -16,14 +16,14 @@ namespace {
 
 using shell::doubleQuotes;
 
-// A row whose use could not be looked up counts as used: it is kept, after
-// SQLite's message, and the save goes on.
-bool inUse(sqlite3* db, const AccountTables& t, std::string_view id) {
-    return std::any_of(t.uses.begin(), t.uses.end(), [&](const listkit::ReferenceCheck& u) {
-        const outcome::Result<bool> used = listkit::referenced(db, u.table, u.column, id);
-        shell::showFailure(used.failure());
-        return !used.ok() || used.value();
-    });
+// Whether anything uses the row, or the failure of the first use that could
+// not be looked up.
+outcome::Result<bool> inUse(sqlite3* db, const AccountTables& t, std::string_view id) {
+    for (const listkit::ReferenceCheck& u : t.uses) {
+        outcome::Result<bool> used = listkit::referenced(db, u.table, u.column, id);
+        if (!used.ok() || used.value()) return used;
+    }
+    return false;
 }
 
 bool heldBy(const ui::TextTable& owners, const std::string& ownerId) {
@@ -36,16 +36,21 @@ bool heldBy(const ui::TextTable& owners, const std::string& ownerId) {
 // numbers; gives whether a number is held by another owner (it is not
 // attached), or the failure of a statement (told) or of a read (to show),
 // after which the transaction is undone: a number whose owner is unknown is
-// never attached.
+// never attached. A row whose use could not be looked up counts as used: it
+// is kept, the save goes on, and `unusable` keeps the first such failure.
 outcome::Result<bool> syncAccounts(sqlite3* db, shell::Transaction& tx, const AccountTables& t,
-                                   const std::string& ownerId, const std::vector<std::string>& accounts) {
+                                   const std::string& ownerId, const std::vector<std::string>& accounts,
+                                   outcome::Failure& unusable) {
     const outcome::Result<ui::TextTable> storedRows = shell::read(db, accountsQuery(t, ownerId));
     if (!storedRows.ok()) return storedRows.failure();
     const ui::TextTable& stored = storedRows.value();
     for (std::size_t r = 0; r < stored.rows(); ++r) {
         const std::string id = stored.at(r, 0);
         const bool listed = std::find(accounts.begin(), accounts.end(), stored.cell(r, 1)) != accounts.end();
-        if ((t.keepListed && listed) || inUse(db, t, id)) continue;
+        if (t.keepListed && listed) continue;
+        const outcome::Result<bool> used = inUse(db, t, id);
+        if (!used.ok() && !unusable.failed()) unusable = used.failure();
+        if (!used.ok() || used.value()) continue;
         if (!tx.runOnOneRow("DELETE FROM " + t.table + " WHERE ID = '" + doubleQuotes(id) + "';"))
             return outcome::Failure::told();
     }
@@ -65,6 +70,20 @@ outcome::Result<bool> syncAccounts(sqlite3* db, shell::Transaction& tx, const Ac
         }
     }
     return foreign;
+}
+
+// The record's update and its accounts in one transaction, ended when this
+// returns; `unusable` as syncAccounts gives it.
+outcome::Failure saveAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, bool isNew,
+                              const std::string& ownerId, const std::vector<std::string>& accounts,
+                              outcome::Failure& unusable) {
+    shell::Transaction tx(db);
+    if (!tx.open()) return outcome::Failure::told();
+    if (!isNew && !tx.runOnOneRow(s.update)) return outcome::Failure::told();
+    const outcome::Result<bool> foreign = syncAccounts(db, tx, t, ownerId, accounts, unusable);
+    if (!foreign.ok()) return foreign.failure();  // undone before the user is told
+    if (foreign.value()) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);
+    return tx.commit() ? outcome::Failure() : outcome::Failure::told();
 }
 
 }  // namespace
@@ -111,13 +130,10 @@ outcome::Failure saveWithAccounts(sqlite3* db, const AccountTables& t, const Rec
         }
         ownerId = std::to_string(sqlite3_last_insert_rowid(db));
     }
-    shell::Transaction tx(db);
-    if (!tx.open()) return outcome::Failure::told();
-    if (!isNew && !tx.runOnOneRow(s.update)) return outcome::Failure::told();
-    const outcome::Result<bool> foreign = syncAccounts(db, tx, t, ownerId, accounts);
-    if (!foreign.ok()) return foreign.failure();  // undone before the user is told
-    if (foreign.value()) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);
-    return tx.commit() ? outcome::Failure() : outcome::Failure::told();
+    outcome::Failure unusable;
+    const outcome::Failure saved = saveAccounts(db, t, s, isNew, ownerId, accounts, unusable);
+    shell::showFailure(unusable);  // once the transaction has ended: nothing stays locked behind the message
+    return saved;
 }
 
 }  // namespace registers

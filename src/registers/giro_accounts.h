@@ -64,7 +64,9 @@ struct RecordSave {
 // numbers that no row holds are inserted for the owner, a number another
 // owner holds is not attached and is reported after the others. A failed
 // statement, or an update or delete by ID that changes no row or several
-// (a record gone, IDs repeated), undoes the transaction. Fails unless
+// (a record gone, IDs repeated), undoes the transaction. A stored row whose
+// use could not be looked up is kept and the save goes on; the first such
+// failure is shown here, once the transaction has ended. Fails unless
 // everything was committed: with SQLite's message of a read, to show once the
 // transaction is undone; told after a statement that showed its own (a new
 // record's failed INSERT is followed by `lostMessage`).

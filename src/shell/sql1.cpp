@@ -48,18 +48,6 @@ void createTables(sqlite3* db, const std::vector<std::string>& statements) {
     for (const std::string& statement : statements) showFailure(exec(db, statement));
 }
 
-std::string doubleQuotes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    for (char c : text) {
-        if (c == '\'') out += '\'';
-        out += c;
-    }
-    return out;
-}
-
-std::string quoted(std::string_view value) { return "'" + doubleQuotes(value) + "'"; }
-
 std::string quotedValues(const std::vector<std::string>& values) {
     std::string list;
     for (const std::string& v : values) list += (list.empty() ? "" : ", ") + quoted(v);

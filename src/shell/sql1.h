@@ -3,7 +3,8 @@
 // windows' "try, then show" operations, which show a failure here (SQLite's
 // message, as shell/sql_calls.h gives it), so that callers only decide
 // whether to go on; the showing of a failure that logic returned from the
-// calls of shell/sql_calls.h; SQL literals; transactions and savepoints.
+// calls of shell/sql_calls.h; SQL literals (quoting as shell/sql_text.h
+// does); transactions and savepoints.
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 #include "shell/sql_calls.h"
+#include "shell/sql_text.h"
 
 struct sqlite3;
 
@@ -49,13 +51,6 @@ std::string C2SQL(long long number);
 std::string C2SQL(double number);
 std::string C2SQL(bool value);
 
-// Only the quote doubling of the text rule, for values placed between quotes
-// the statement writes itself.
-std::string doubleQuotes(std::string_view text);
-// A value between single quotes, its quotes doubled, blanks kept: every ID,
-// code or date spliced into a statement goes in this way, so that no value,
-// whatever a foreign database holds, can end the literal.
-std::string quoted(std::string_view value);
 // The values quoted and joined by ", ", for an IN (...) list.
 std::string quotedValues(const std::vector<std::string>& values);
 

@@ -8,7 +8,7 @@
 
 #include "platform/ui/ui.h"
 #include "shell/database_file.h"
-#include "shell/sql1.h"
+#include "shell/sql_text.h"
 
 namespace shell {
 

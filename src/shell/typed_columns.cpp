@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
-#include <stdexcept>
 
+#include "platform/fault/fault.h"
 #include "platform/ui/ui.h"
 #include "shell/sql1.h"
 #include "shell/sql_calls.h"
@@ -22,7 +23,8 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-bool sameName(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+// Column names in any letter case, as SQLite compares them.
+bool sameName(const std::string& a, const std::string& b) { return sqlite3_stricmp(a.c_str(), b.c_str()) == 0; }
 
 // The columns of `table` as `db` holds it; none when it holds no such table.
 outcome::Result<std::vector<DeclaredColumn>> columnsOf(sqlite3* db, std::string_view table) {
@@ -41,26 +43,35 @@ struct ProgramTable {
 
 // The tables the statements make, each once, as SQLite itself reads their
 // declarations: made in an empty database in memory.
-std::vector<ProgramTable> programTables(const std::vector<std::string>& createStatements) {
+std::vector<ProgramTable> madeTables(const std::vector<std::string>& createStatements) {
     sqlite3* opened = nullptr;
     const int rc = sqlite3_open(":memory:", &opened);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> scratch(opened, sqlite3_close);
-    if (rc != SQLITE_OK) throw std::runtime_error("no database in memory for the tables' declarations");
+    if (rc != SQLITE_OK) fault::raise("no database in memory for the tables' declarations");
     for (const std::string& statement : createStatements) {
         const outcome::Failure failure = exec(scratch.get(), statement);
-        if (failure.failed()) throw std::logic_error("The program's own statement fails: " + failure.message());
+        if (failure.failed()) fault::raise("The program's own statement fails: " + failure.message());
     }
     const auto names = read(scratch.get(),
                             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'");
-    if (!names.ok()) throw std::runtime_error(names.failure().message());
+    if (!names.ok()) fault::raise(names.failure().message());
     std::vector<ProgramTable> tables;
     for (std::size_t r = 0; r < names.value().rows(); ++r) {
         const std::string name(names.value().cell(r, 0));
         auto columns = columnsOf(scratch.get(), name);
-        if (!columns.ok()) throw std::runtime_error(columns.failure().message());
+        if (!columns.ok()) fault::raise(columns.failure().message());
         tables.push_back({name, std::move(columns.value())});
     }
     return tables;
+}
+
+// The same tables, made once a run for each set of statements: the program's
+// declarations never change while it runs, and windows open often.
+const std::vector<ProgramTable>& programTables(const std::vector<std::string>& createStatements) {
+    static std::map<std::vector<std::string>, std::vector<ProgramTable>> made;
+    auto found = made.find(createStatements);
+    if (found == made.end()) found = made.emplace(createStatements, madeTables(createStatements)).first;
+    return found->second;
 }
 
 }  // namespace

@@ -126,6 +126,37 @@ TEST_F(Accounts, AnAccountWhoseUseCannotBeLookedUpIsKept) {
     EXPECT_EQ(ui.shown[0].rfind("stop|", 0), 0u) << ui.shown[0];
 }
 
+// Looking up the uses fails for every stored row (denied here): each row is
+// kept, the save goes on, and the failure is told once, after the transaction
+// has ended, so that no lock is held behind the message.
+TEST_F(Accounts, UsesThatCannotBeLookedUpAreToldOnceAfterTheTransaction) {
+    struct Recorder : RecordingInteraction {
+        sqlite3* db = nullptr;
+        std::vector<bool> inTransaction;  // with each message, whether one was open
+        void message(ui::MsgKind kind, std::string_view title, std::string_view text) override {
+            inTransaction.push_back(sqlite3_get_autocommit(db) == 0);
+            RecordingInteraction::message(kind, title, text);
+        }
+    } recorder;
+    recorder.db = db;
+    createUsers();
+    run("INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A'), (2, 1, 'B');");
+    sqlite3_set_authorizer(
+        db,
+        [](void*, int action, const char* table, const char*, const char*, const char*) {
+            return action == SQLITE_READ && std::string_view(table) == "Transakcii" ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    EXPECT_TRUE(savePayer("1", {"A", "B"}, "Друго име"));
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    EXPECT_EQ(payerAccountRows(), (std::vector<std::string>{"1|1|A", "2|1|B"}));
+    EXPECT_EQ(rows("SELECT Naziv FROM Isplakjaci WHERE ID = 1"), (std::vector<std::string>{"Друго име"}));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].rfind("stop||access to Transakcii.IsplakjaciZiroSmetkiID is prohibited", 0), 0u)
+        << recorder.shown[0];
+    EXPECT_EQ(recorder.inTransaction, std::vector<bool>{false});
+}
+
 // Reading the account numbers fails (denied here): the save stops and undoes
 // itself rather than attach a number whose owner it could not see.
 TEST_F(Accounts, ASaveThatCannotReadTheAccountsChangesNothing) {
