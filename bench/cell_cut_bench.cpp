@@ -1,18 +1,29 @@
 // kasavel-cell-bench: the grid report's pages of one row whose note is a long
 // text (200,000 characters unless given) and of 50,000 ordinary rows, cut and
 // wrapped to their columns, each beside a baseline of the same run: one
-// measure of the long text, and the column measure of the ordinary rows.
+// measure of the long text, and the column measure of the ordinary rows. Then
+// what the user waits for: the list's print button until the print preview of
+// the long note has painted, beside the same for a note that fits its column.
 //   kasavel-cell-bench [characters]
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
 #include "gridreport/column_fit.h"
+#include "gridreport/grid_print.h"
 #include "gridreport/page_output.h"
 #include "gridreport/settings.h"
+#include "list_figures.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/registry.h"
+#include "support/recording_interaction.h"
+#include "support/temp_folder.h"
 #include "timing.h"
 
 namespace {
@@ -76,6 +87,53 @@ struct Report {
     }
 };
 
+// What the user waits for, in milliseconds: the list's print button until the
+// settings window has painted (none when the report fits the page and goes on
+// to the preview at once), and from there, or from the settings window's
+// Print, until the print preview has painted its first page. A note too wide
+// for the page is narrowed to 60 mm first, as the user would.
+struct Waits {
+    double settings = 0, preview = 0;
+};
+
+Waits printUntilPreviewPainted(const std::string& note) {
+    testing_support::RecordingInteraction user;
+    ui::defineWindow({.name = "frmBench", .title = "Bench", .width = 1000, .height = 600});
+    ui::TextTable rows(2);
+    rows.appendRow({"1", note});
+    ui::addGrid("frmBench", "grdBench").headers({"ID", "Забелешка"}).widths({40, 400}).rows(std::move(rows));
+    ui::Win("frmBench").activate();
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    const auto paintOf = [](const std::string& window, const char* control) {
+        bench::PaintCount painted(ui::detail::control(window, control).widget());
+        bench::runUntilPainted({{&painted, 0}});
+    };
+    Waits waits;
+    Clock::time_point start = Clock::now();
+    user.inModal = [&](const std::string& window) {
+        if (window == "printgrid") {
+            paintOf(window, "preview");
+            waits.settings = since(start);
+            auto& columns = dynamic_cast<ui::detail::GridLike&>(ui::detail::control(window, "columns"));
+            columns.userEditCell(2, 2, "60");
+            ui::detail::invoke(ui::detail::control(window, "columns").on.lostFocus);
+            start = Clock::now();
+            ui::detail::invoke(ui::detail::control(window, "browseprint1").on.click);
+        } else if (window == "frmPrintPreview") {
+            paintOf(window, "imgPage");
+            waits.preview = since(start);
+        }
+        if (ui::windowExists(window)) ui::Win(window).release();
+    };
+    gridreport::_GRIDPRINT("grdBench", "frmBench");
+    ui::releaseAllWindows();
+    std::filesystem::remove("reports.cfg");
+    return waits;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +163,21 @@ int main(int argc, char** argv) {
                   measureAll, columns);
     bench::report("Word Wrap: the report's pages", ordinary.pages(WordWrap), "the column measure of every cell",
                   measureAll, columns);
+
+    const testing_support::TempFolder scratch;
+    std::filesystem::current_path(scratch.path());  // where the report keeps its settings
+    std::printf("what the user waits for, the note in a list of its own\n");
+    Waits fits{1e300, 1e300}, wide{1e300, 1e300};
+    for (int i = 0; i < 3; ++i) {
+        const Waits f = printUntilPreviewPainted(note(40)), w = printUntilPreviewPainted(text);
+        fits.preview = std::min(fits.preview, f.preview);
+        wide.settings = std::min(wide.settings, w.settings);
+        wide.preview = std::min(wide.preview, w.preview);
+    }
+    bench::report("print: the settings window painted", wide.settings, "a note of 40: print to preview", fits.preview,
+                  columns);
+    bench::report("its Print: the preview painted", wide.preview, "a note of 40: print to preview", fits.preview,
+                  columns);
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
     return 0;
 }
