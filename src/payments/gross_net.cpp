@@ -90,12 +90,6 @@ BoxValues netToGross(std::int64_t net, const TaxRates& rates) {
                    rates);
 }
 
-DueCalculation dueCalculation(const GrossAndNet& lastCalculated, const GrossAndNet& now) {
-    if (now.gross != lastCalculated.gross) return now.gross == 0 ? DueCalculation::None : DueCalculation::GrossToNet;
-    if (now.net != lastCalculated.net) return now.net == 0 ? DueCalculation::None : DueCalculation::NetToGross;
-    return DueCalculation::None;
-}
-
 std::optional<std::string_view> firstTooWide(const BoxValues& values) {
     for (const BoxValue& v : values)
         if (v.value < 0 || v.value > maxBoxAmount) return v.box;

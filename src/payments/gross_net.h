@@ -35,19 +35,6 @@ BoxValues grossToNet(std::int64_t gross, const TaxRates& rates);
 // CHANGENETO: deductions, tax, gross and VAT of a net.
 BoxValues netToGross(std::int64_t net, const TaxRates& rates);
 
-// The gross and the net as the last calculation left them in their boxes, or
-// as the window opened with them.
-struct GrossAndNet {
-    std::int64_t gross = 0, net = 0;
-};
-enum class DueCalculation { None, GrossToNet, NetToGross };
-// The calculation that the amounts typed since the last one still ask for, so
-// that no gross is stored beside the net of another: a gross typed is carried
-// to its net, else a net typed to its gross; none when both stand as computed,
-// and none from an amount typed as 0, which the save refuses as such rather
-// than carry a 0 into the other box.
-DueCalculation dueCalculation(const GrossAndNet& lastCalculated, const GrossAndNet& now);
-
 // The largest amount an amount box holds (8 digits).
 inline constexpr std::int64_t maxBoxAmount = 99'999'999;
 // The first box whose value an amount box cannot hold (beyond 8 digits or below 0).

@@ -1,8 +1,9 @@
 // The payment item edit window frmTransakciiChange: the payer's and the
 // recipient's giro accounts, the classification of the income, the six
-// amounts with the gross/net calculation, and the decision and note. A save
-// that changes the item leaves it unpaid with an empty period; one that
-// stores its values again keeps it paid.
+// amounts with the gross/net calculation, and the decision and note. The save
+// stores the amounts as the boxes show them and leaves the item unpaid with an
+// empty period; the confirm of an edit in which nothing shown changed stores
+// nothing, so that a paid item stays paid.
 #include <cmath>
 
 #include "payments/gross_net.h"
@@ -33,6 +34,11 @@ const std::string EDIT = "frmTransakciiChange";
 
 using registers::Lookup;
 
+// The gross and the net as their boxes show them.
+struct GrossAndNet {
+    std::int64_t gross = 0, net = 0;
+};
+
 // The edit window's state, from its opening to its closing.
 struct ItemEdit {
     registers::EditState edit;
@@ -41,8 +47,11 @@ struct ItemEdit {
     Lookup revenueTypes, subRevenues;  // their combo items at opening
     bool LGRESKANEMAZIROPRIMAC = false;
     // The gross and net of the last calculation (at opening: the item's own),
-    // which tell whether an amount typed since still asks for one.
+    // which tell leaving the gross box, and an Enter on the net-to-gross button,
+    // whether an amount was typed since.
     GrossAndNet lastCalculated;
+    // What every control showed when the window opened.
+    std::vector<std::string> shownAtOpening;
 };
 
 // The amount boxes, in the order the window creates them.
@@ -123,48 +132,38 @@ GrossAndNet amountsShown() { return {amountIn("IznosBruto"), amountIn("IznosNeto
 // Writes a calculation's amounts in its order; a calculation with an amount
 // that does not fit its box empties its boxes instead and refuses, naming that
 // box, with the focus on the amount `from` it was computed from, which is the
-// one to mend. False when it refused.
-bool putAmounts(const BoxValues& values, const std::string& from) {
+// one to mend.
+void putAmounts(const BoxValues& values, const std::string& from) {
     for (const BoxFill& fill : boxFills(values)) {
         const ui::Ctl target(EDIT, std::string(fill.box));
         if (fill.value) target.number(static_cast<double>(*fill.value));
         else target.text("");
     }
-    const auto tooWide = firstTooWide(values);
-    if (tooWide) shell::refuse(EDIT, {vocab::CPORIZNOSNESOBIRA + boxLabel(*tooWide), "txtTransakcii" + from});
-    return !tooWide;
+    if (const auto tooWide = firstTooWide(values))
+        shell::refuse(EDIT, {vocab::CPORIZNOSNESOBIRA + boxLabel(*tooWide), "txtTransakcii" + from});
 }
 
 // One calculation, from the gross or from the net. A box that holds no valid
 // amount, or no chosen sub-revenue, gives none (the save names them). What it
 // leaves in the gross and net boxes, fitting or emptied, stands as the last
-// calculation. False when it refused a result too wide for its box, or a
-// sub-revenue whose percentage cannot be read (the boxes stay as they are).
-bool calculate(ItemEdit& state, DueCalculation direction) {
+// calculation. A sub-revenue whose percentage cannot be read is refused and
+// the boxes stay as they are.
+void calculate(ItemEdit& state, bool fromGross) {
     const auto subRevenue = chosenSubRevenue(state);
     if (const auto refused = unreadablePercent(state, subRevenue)) {
         shell::refuse(EDIT, *refused);
-        return false;
+        return;
     }
-    const bool fromGross = direction == DueCalculation::GrossToNet;
     const std::string from = fromGross ? "IznosBruto" : "IznosNeto";
-    if (!subRevenue || !box(from).numberValid()) return true;
+    if (!subRevenue || !box(from).numberValid()) return;
     const TaxRates rates = chosenRates(state, subRevenue->row, *subRevenue->percent);
     const std::int64_t amount = amountIn(from);
-    const bool fits = putAmounts(fromGross ? grossToNet(amount, rates) : netToGross(amount, rates), from);
+    putAmounts(fromGross ? grossToNet(amount, rates) : netToGross(amount, rates), from);
     state.lastCalculated = amountsShown();
-    return fits;
 }
 
-bool CHANGEBRUTO(ItemEdit& state) { return calculate(state, DueCalculation::GrossToNet); }
-bool CHANGENETO(ItemEdit& state) { return calculate(state, DueCalculation::NetToGross); }
-
-// The calculation an amount typed since the last one still asks for, run
-// before a save checks the amounts; false when it refused.
-bool calculationSettled(ItemEdit& state) {
-    const DueCalculation due = dueCalculation(state.lastCalculated, amountsShown());
-    return due == DueCalculation::None || calculate(state, due);
-}
+void CHANGEBRUTO(ItemEdit& state) { calculate(state, true); }
+void CHANGENETO(ItemEdit& state) { calculate(state, false); }
 
 void FILTERZIROSMETKIPRIMACI(ItemEdit& state, int recipientPosition) {
     state.recipientAccounts = Lookup();
@@ -207,19 +206,28 @@ std::optional<shell::Refusal> refusal(const ItemEdit& state, const ItemValues& i
     return std::nullopt;
 }
 
+// Stores the amounts as the boxes show them: nothing is calculated here. An
+// edit in which every control still shows what it showed at opening stores
+// nothing, so that a paid item stays paid as it was stored, although values
+// taken from its registers (a sub-revenue moved to another revenue type) may
+// have changed since; it closes as a save does.
 void TRANSAKCIISAVE(const std::shared_ptr<ItemsWindow>& window, const std::shared_ptr<listkit::ListState>& list,
-                    ItemEdit& state) {
+                    const ItemEdit& state) {
     for (const AmountBox& b : AMOUNTBOXES)
         if (!shell::numberBoxReady(EDIT, "txtTransakcii" + std::string(b.name), b.label)) return;
     if (!shell::datesReady(EDIT, {{"txtTransakciiDatumResenieDo", vocab::CVALUELBLDATUMRESENIEDO}})) return;
-    if (!calculationSettled(state)) return;
     const ItemValues item = typedItem(state);
     if (const auto refused = refusal(state, item)) {
         shell::refuse(EDIT, *refused);
         return;
     }
-    registers::writeAndClose(EDIT, itemSave(item, state.edit.MID),
-                             [window, list] { TRANSAKCIIGETDATA(*window, list, window->MISPLAKJACIID); });
+    const auto reload = [window, list] { TRANSAKCIIGETDATA(*window, list, window->MISPLAKJACIID); };
+    if (!state.edit.isNew && ui::Win(EDIT).shown() == state.shownAtOpening) {
+        ui::Win(EDIT).release();
+        reload();
+        return;
+    }
+    registers::writeAndClose(EDIT, itemSave(item, state.edit.MID), reload);
 }
 
 // The start values of the boxes: zero and empty for a new item, the item's
@@ -309,6 +317,8 @@ void addControls(const std::shared_ptr<ItemEdit>& state, const StartValues& star
     ui::Ctl(EDIT, "lblTransakciiTipoviKalkulacii").visible(false);
     ui::Ctl(EDIT, "cbTransakciiTipoviKalkulacii").visible(false);
     s.lastCalculated = amountsShown();
+    // Read once the window stands whole, its buttons too, before the user acts.
+    ui::Win(EDIT).onStart([state] { state->shownAtOpening = ui::Win(EDIT).shown(); });
 }
 
 // The opening's lookups in their order; false when one of them refused (its

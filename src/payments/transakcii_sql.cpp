@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "payments/item_row.h"
-#include "registers/statements.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
 
@@ -19,10 +18,8 @@ constexpr const char* COLUMNS[] = {"DatumNaPlacanje", "DatumPeriodOd",  "DatumPe
                                    "IsplakjaciZiroSmetkiID", "PrimaciZiroSmetkiID", "TipoviPrihodiID",
                                    "PotprihodiID",    "TipoviKalkulaciiID", "TipoviPlacanjaID"};
 static_assert(std::size(COLUMNS) == ITEMCOLUMNS);
-// The payment date and the period come first; a save that changes the item empties them.
-constexpr std::size_t PAYMENTCOLUMNS = 3;
-constexpr std::size_t DECISIONDATECOLUMN = 10;
-static_assert(std::string_view(COLUMNS[DECISIONDATECOLUMN]) == "DatumResenieDo");
+// The payment date and the period come first: every save empties them.
+static_assert(std::string_view(COLUMNS[0]) == "DatumNaPlacanje" && std::string_view(COLUMNS[2]) == "DatumPeriodDo");
 
 }  // namespace
 
@@ -84,28 +81,12 @@ std::string recipientOfAccount(std::string_view accountId) {
 
 std::string itemSave(const ItemValues& item, std::string_view id) {
     const std::vector<std::string> values = savedItemValues(item);
-    // The item's own values, after its payment date and period, by which a
-    // paid item stays paid when none of them changes. No decision date is
-    // saved as eight blanks; the empty text that items of the employee
-    // transfer hold for it is no other value, and stays as it is.
-    const bool noDecisionDate = item.decisionDate.empty();
-    const std::string storedEmpty = registers::holds(COLUMNS[DECISIONDATECOLUMN], "");
-    std::vector<std::string> unchanged;
-    for (std::size_t i = PAYMENTCOLUMNS; i < values.size(); ++i) {
-        std::string test = registers::holds(COLUMNS[i], values[i]);
-        if (i == DECISIONDATECOLUMN && noDecisionDate) test = "(" + test + " OR " + storedEmpty + ")";
-        unchanged.push_back(std::move(test));
-    }
     std::string names, quotedValues, assignments;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string separator = i == 0 ? "" : ", ";
         names += separator + COLUMNS[i];
         quotedValues += separator + shell::quoted(values[i]);
-        std::string assigned = shell::quoted(values[i]);
-        if (i < PAYMENTCOLUMNS) assigned = registers::keptWhen(COLUMNS[i], unchanged);
-        else if (i == DECISIONDATECOLUMN && noDecisionDate)
-            assigned = "CASE WHEN " + storedEmpty + " THEN '' ELSE " + assigned + " END";
-        assignments += separator + COLUMNS[i] + " = " + assigned;
+        assignments += separator + COLUMNS[i] + " = " + shell::quoted(values[i]);
     }
     if (id.empty()) return "INSERT INTO Transakcii (" + names + ") VALUES (" + quotedValues + ");";
     return "UPDATE Transakcii SET " + assignments + " WHERE ID = " + shell::quoted(id) + ";";

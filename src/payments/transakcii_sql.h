@@ -45,11 +45,10 @@ std::vector<std::string> savedItemValues(const ItemValues& item);
 // The INSERT of a new item whose values are the parameters ?1 to ?18.
 std::string itemInsert();
 
-// The INSERT of a new item (empty `id`), unpaid with an empty period, or the
-// UPDATE of item `id`, which makes it so when it changes any stored value and
-// keeps its payment date and period when it stores the values it holds. Every
-// value is quoted, amounts right-aligned in 9 characters and a missing
-// decision date as eight blanks.
+// The INSERT of a new item (empty `id`) or the UPDATE of item `id`, either
+// unpaid with an empty period. Every value is quoted, amounts right-aligned in
+// 9 characters and a missing decision date as eight blanks, also where the
+// item held the empty text for it.
 std::string itemSave(const ItemValues& item, std::string_view id);
 
 }  // namespace payments

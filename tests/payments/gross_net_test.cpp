@@ -151,27 +151,4 @@ TEST(AmountBoxes, ARefusedCalculationEmptiesEveryBoxItFills) {
     }
 }
 
-// What a save still calculates: the gross and the net as the last
-// calculation left them against those in the boxes now.
-TEST(DueCalculation, OnlyAnAmountTypedSinceTheLastCalculation) {
-    using payments::DueCalculation;
-    struct DueCase {
-        const char* what;
-        payments::GrossAndNet last, now;
-        DueCalculation due;
-    } cases[] = {
-        {"as calculated", {10000, 9350}, {10000, 9350}, DueCalculation::None},
-        {"as net to gross left them", {10360, 9350}, {10360, 9350}, DueCalculation::None},
-        {"a gross typed", {10000, 9350}, {20000, 9350}, DueCalculation::GrossToNet},
-        {"a net typed", {10000, 9350}, {10000, 9000}, DueCalculation::NetToGross},
-        {"a net typed on a new item", {0, 0}, {0, 5000}, DueCalculation::NetToGross},
-        {"both typed: the gross first", {10000, 9350}, {20000, 9000}, DueCalculation::GrossToNet},
-        {"a net typed after a gross too wide emptied", {0, 99999999}, {0, 9000}, DueCalculation::NetToGross},
-        // A 0 is refused by the save as itself, never carried into the other box.
-        {"a gross typed as 0", {10000, 9350}, {0, 9350}, DueCalculation::None},
-        {"a net typed as 0", {10000, 9350}, {10000, 0}, DueCalculation::None},
-    };
-    for (const DueCase& c : cases) EXPECT_EQ(payments::dueCalculation(c.last, c.now), c.due) << c.what;
-}
-
 }  // namespace

@@ -41,16 +41,8 @@ TEST(ItemStatements, InsertAndUpdateAsWritten) {
     ItemValues dated = sample();
     dated.decisionDate = "20240131";
     dated.decisionNumber = "";
-    const std::string same =
-        "IznosAvans IS '        0' AND IznosBruto IS '    10000' AND IznosOdbitoci IS '     3500' AND IznosDanok IS "
-        "'      650' AND IznosNeto IS '     9350' AND IznosDDV IS '        0' AND BrojResenieDo IS '' AND "
-        "DatumResenieDo IS '20240131' AND Komentar IS 'ред 1\r\nред 2' AND IsplakjaciZiroSmetkiID IS '1' AND "
-        "PrimaciZiroSmetkiID IS '1' AND TipoviPrihodiID IS '1' AND PotprihodiID IS '1' AND TipoviKalkulaciiID IS '1' "
-        "AND TipoviPlacanjaID IS '1'";
     EXPECT_EQ(itemSave(dated, "17"),
-              "UPDATE Transakcii SET DatumNaPlacanje = CASE WHEN " + same + " THEN DatumNaPlacanje ELSE '' END, "
-              "DatumPeriodOd = CASE WHEN " + same + " THEN DatumPeriodOd ELSE '' END, DatumPeriodDo = CASE WHEN " +
-                  same + " THEN DatumPeriodDo ELSE '' END, IznosAvans = "
+              "UPDATE Transakcii SET DatumNaPlacanje = '', DatumPeriodOd = '', DatumPeriodDo = '', IznosAvans = "
               "'        0', IznosBruto = '    10000', IznosOdbitoci = '     3500', IznosDanok = '      650', IznosNeto = "
               "'     9350', IznosDDV = '        0', BrojResenieDo = '', DatumResenieDo = '20240131', Komentar = "
               "'ред 1\r\nред 2', IsplakjaciZiroSmetkiID = '1', PrimaciZiroSmetkiID = '1', TipoviPrihodiID = '1', "
@@ -96,24 +88,23 @@ TEST_F(Items, SavedItemIsStoredWithIntegerAmountsAndListedAsShown) {
     EXPECT_EQ(value(item::RECIPIENTID), "1");
 }
 
-// A paid item saved again stays paid, its period kept, when the save stores
-// what it holds (amounts written right-aligned, stored as numbers); any value
-// changed makes it unpaid with an empty period. No decision date, saved as
-// eight blanks, is no change to the empty text of a transferred item, which
-// keeps that text.
-TEST_F(Items, SavingAPaidItemKeepsItPaidOnlyWhenNothingChanges) {
+// Every save of a paid item makes it unpaid with an empty period, also one
+// that stores the values it holds (the window stores nothing when nothing
+// shown changed). No decision date is written as eight blanks, also over the
+// empty text that the employee transfer leaves.
+TEST_F(Items, SavingAPaidItemMakesItUnpaid) {
     const struct {
         const char* what;
         const char* storedDecisionDate;  // what the item holds before the save
         std::function<void(ItemValues&)> change;
-        std::vector<std::string> dates;  // then the decision date
+        const char* decisionDate;        // what the save leaves
     } cases[] = {
-        {"nothing", "        ", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'", "'        '"}},
-        {"gross", "        ", [](ItemValues& v) { v.gross = 10001; }, {"''", "''", "''", "'        '"}},
-        {"note", "        ", [](ItemValues& v) { v.note = "ред 1\nред 2"; }, {"''", "''", "''", "'        '"}},
-        {"payment type", "        ", [](ItemValues& v) { v.paymentTypeId = "2"; }, {"''", "''", "''", "'        '"}},
-        {"no decision date", "", [](ItemValues&) {}, {"'20240305'", "'20240201'", "'20240229'", "''"}},
-        {"decision date", "", [](ItemValues& v) { v.decisionDate = "20240131"; }, {"''", "''", "''", "'20240131'"}},
+        {"its own values", "        ", [](ItemValues&) {}, "'        '"},
+        {"gross", "        ", [](ItemValues& v) { v.gross = 10001; }, "'        '"},
+        {"payment type", "        ", [](ItemValues& v) { v.paymentTypeId = "2"; }, "'        '"},
+        {"no decision date over the empty text", "", [](ItemValues&) {}, "'        '"},
+        {"note, over the empty text", "", [](ItemValues& v) { v.note = "ред 1\nред 2"; }, "'        '"},
+        {"decision date", "", [](ItemValues& v) { v.decisionDate = "20240131"; }, "'20240131'"},
     };
     run("INSERT INTO TipoviPlacanja VALUES (2, '2', 'Готово', 1);");
     run(itemSave(sample(), ""));
@@ -128,8 +119,7 @@ TEST_F(Items, SavingAPaidItemKeepsItPaidOnlyWhenNothingChanges) {
         EXPECT_EQ(shell::SQL(db, "SELECT quote(DatumNaPlacanje), quote(DatumPeriodOd), quote(DatumPeriodDo), "
                                  "quote(DatumResenieDo) FROM Transakcii")
                       .row(0),
-                  c.dates);
-        run(itemSave(sample(), "1"));  // back to the item's own values
+                  (std::vector<std::string>{"''", "''", "''", c.decisionDate}));
     }
 }
 

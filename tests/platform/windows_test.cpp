@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/ui/registry.h"
@@ -76,6 +77,38 @@ TEST_F(Windows, AModalWindowIsNeverLeftMinimizedBehindTheProgram) {
     frame("frmEditT")->showMinimized();
     QTest::qWait(20);
     EXPECT_TRUE(frame("frmEditT")->isMinimized());
+}
+
+// What a window shows, read twice: apart after a change of any control, alike
+// again once the change is undone, as a confirm that changed nothing finds it.
+TEST_F(Windows, WhatAWindowShowsTellsAChangeOfAnyControl) {
+    open("frmEditT");
+    const std::string w = "frmEditT";
+    ui::addNumberBox(w, "txtAmount", "99999999").number(12345);
+    ui::addComboBox(w, "cbKind").items({"01-Прв", "02-Втор"}, 1);
+    ui::addDatePicker(w, "txtDate").allowEmptyDate(true).date("");
+    ui::addEditBox(w, "txtNote").text("ред 1\nред 2");
+    ui::addCheckBox(w, "chkPaid").value(0);
+    const struct {
+        const char* what;
+        std::function<void()> change, undo;
+    } cases[] = {
+        {"amount", [w] { ui::Ctl(w, "txtAmount").number(12346); }, [w] { ui::Ctl(w, "txtAmount").number(12345); }},
+        {"combo", [w] { ui::Ctl(w, "cbKind").value(2); }, [w] { ui::Ctl(w, "cbKind").value(1); }},
+        {"date", [w] { ui::Ctl(w, "txtDate").date("20261210"); }, [w] { ui::Ctl(w, "txtDate").date(""); }},
+        {"note", [w] { ui::Ctl(w, "txtNote").text("ред 1\nред 3"); },
+         [w] { ui::Ctl(w, "txtNote").text("ред 1\nред 2"); }},
+        {"check box", [w] { ui::Ctl(w, "chkPaid").value(1); }, [w] { ui::Ctl(w, "chkPaid").value(0); }},
+    };
+    const std::vector<std::string> opening = ui::Win(w).shown();
+    ASSERT_EQ(opening.size(), 5u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_NE(ui::Win(w).shown(), opening);
+        c.undo();
+        EXPECT_EQ(ui::Win(w).shown(), opening);
+    }
 }
 
 }  // namespace
