@@ -103,8 +103,8 @@ bool plainFits(const NumberShape& s, const Scan& t) {
 bool groupedFits(const NumberShape& s, const Scan& t) {
     if (t.lead < 1 || t.lead > 3 || t.leadZero) return false;
     if (t.closed) return t.lead + 3 * (t.separators - 1) <= s.integerDigits && decimalsFit(s, t.run, t.runZeros);
-    // Points alone separate groups ("1.500"); a lone kind of comma stands
-    // before the decimals, so "1,500" and "1,500,000" are no number.
+    // Points alone separate groups ("1.500"); commas with no point after
+    // them stand before the decimals, so "1,500" and "1,500,000" are no number.
     return t.first == '.' && t.run == 3 && t.lead + 3 * t.separators <= s.integerDigits;
 }
 
