@@ -190,15 +190,17 @@ bool columnCellCheck(Run& r, int line, int column, const std::string& value) {
 }
 
 // An accepted cell shows its value as the list shows it: a width with two
-// decimals, the include flag as Yes or No. The total width and the Print button
-// follow at once: the user looks at them while still in the list.
+// decimals, the include flag as Yes or No. A column left in or out shows at
+// once in the total width and the Print button, which the user looks at while
+// still in the list; a new width counts in them when the list loses the focus,
+// together with the other widths typed meanwhile.
 void columnCellEdited(Run& r, int line, int column) {
     const SelectedColumn c = columnOf(r, line);
     if (!c) return;
     const Column& entry = r.s.COLUMNARR[*c];
     r.ctl("columns").cell(line, column,
                           column == 2 ? mm2(entry.width) : r.s.msg(entry.included() ? Msg::Yes : Msg::No));
-    REFRESHPDFGRID(r);
+    if (column == 3) REFRESHPDFGRID(r);
 }
 
 // ---- the Print action ----------------------------------------------------

@@ -169,11 +169,11 @@ TEST_F(Keyboard, NumberBoxesTakeOnlyNumbersThatFitTheirMask) {
         {"9999999999999.99", 0, "{Home}{Right}1500", "         1500.00", 1500},  // after the zero, before the point
         {"9999999999999.99", 0, "{ClickEnd}1500", "            0.00", 0},        // a third decimal is refused
         // The comma is the decimal point of a box with decimals; a box
-        // without refuses it and the digits right after it.
+        // without shows cents other than zero as typed and reads no number.
         {"9999999999999.99", 0, "{SelectAll}1500,50", "         1500.50", 1500.5},
         {"9999999999999.99", 0, "{SelectAll}0,5{Leave}", "            0.50", 0.5},
-        {"99999999", 0, "{SelectAll}1500,50", "    1500", 1500},
-        {"99999999", 0, "{SelectAll}1500,5{Home}2", "   21500", 21500},  // a caret move ends the refusal
+        {"99999999", 0, "{SelectAll}1500,50{Leave}", " 1500,50", 0, false},
+        {"99999999", 0, "{SelectAll}1500,00{Leave}", "    1500", 1500},
         // A point between groups of three digits, a comma before the decimals;
         // the box shows them as typed and reads the number they stand for.
         {"9999999999999.99", 0, "{SelectAll}1.500,00", "         1500.00", 1500},
@@ -181,6 +181,11 @@ TEST_F(Keyboard, NumberBoxesTakeOnlyNumbersThatFitTheirMask) {
         {"99999999", 0, "{SelectAll}15.000{Leave}", "   15000", 15000},
         {"99999999", 0, "{SelectAll}1.5{Leave}", "     1.5", 0, false},  // a group half typed reads as no number
         {"99.99", 0, "{SelectAll}10,5{Leave}", "10.50", 10.5},
+        // Commas between the groups and a point before the decimals: of two
+        // kinds of separators the last is before the decimals.
+        {"9999999999999.99", 0, "{SelectAll}1,500.00{Leave}", "         1500.00", 1500},
+        {"99999999", 0, "{SelectAll}1,500.00{Leave}", "    1500", 1500},
+        {"99999999", 0, "{SelectAll}1,500.50{Leave}", "1,500.50", 0, false},
         // A separator doubled by slip is refused alone.
         {"9999999999999.99", 0, "{SelectAll}1.500,,50{Leave}", "         1500.50", 1500.5},
         {"9999999999999.99", 0, "{SelectAll}2..5{Leave}", "            2.50", 2.5},
@@ -283,7 +288,7 @@ TEST_F(Keyboard, DateBoxesHoldWhatIsTypedAndReadOnlyWholeDates) {
 }
 
 // What is pasted goes in as its keys typed would: a number box takes a
-// pasted 1.500,00 as 1500.00, and refuses whole what it cannot hold;
+// pasted 1.500,00 or 1,500.00 as 1500.00, and refuses whole what it cannot hold;
 // one-line boxes hold a pasted line break or tab as the one blank they show,
 // and an edit box keeps its lines.
 TEST_F(Keyboard, PastedTextsAreTakenAsTheirKeysTyped) {
@@ -297,7 +302,10 @@ TEST_F(Keyboard, PastedTextsAreTakenAsTheirKeysTyped) {
         {Box::Number, "9999999999999.99", "1.500,00", "         1500.00"},
         {Box::Number, "9999999999999.99", "1500,50", "         1500.50"},
         {Box::Number, "99999999", "1.500,00", "    1500"},
-        {Box::Number, "99999999", "1500,50", "       0"},  // refused whole: the box keeps its 0
+        {Box::Number, "99999999", "1500,50", " 1500,50"},  // shown as pasted, reads as no number
+        {Box::Number, "99999999", "1,500.00", "    1500"},
+        {Box::Number, "9999999999999.99", "1,500.00", "         1500.00"},
+        {Box::Number, "99999999", "1,50.00", "       0"},  // refused whole: the box keeps its 0
         {Box::Number, "99999999", " 1 500", "    1500"},   // blanks stand around a number or between its groups
         {Box::Text, "", "NL1\nNL2", "NL1 NL2"},
         {Box::Text, "", "прв\r\nвтор\tтрет", "прв втор трет"},

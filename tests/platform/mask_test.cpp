@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -111,8 +114,8 @@ TEST(NumberMask, WhatMayBeTypedAndWhatItReadsAs) {
         {"9999999999999.99", "0.500", false, none},       // nor is a zero
         {"9999999999999.99", "1.50.000", false, none},
         {"9999999999999.99", "1.5.0", false, none},
-        {"9999999999999.99", "1,500,00", false, none},
-        {"9999999999999.99", "1,500", false, none},       // a comma is always before the decimals
+        {"9999999999999.99", "1,500,00", true, none},     // may still become 1,500,000.00
+        {"9999999999999.99", "1,500", true, none},        // a comma with no point after it is before the decimals
         {"9999999999999.99", "1,5.", false, none},
         {"9999999999999.99", "1.500,005", false, none},
         {"9999999999999.99", "9.999.999.999.999", true, "9999999999999"},
@@ -123,12 +126,15 @@ TEST(NumberMask, WhatMayBeTypedAndWhatItReadsAs) {
         {"99999999", "1500,00", true, "1500"},
         {"99999999", "1500.", true, "1500"},
         {"99999999", "1.5", true, none},
-        {"99999999", "1500,5", false, none},
-        {"99999999", "1500.5", false, none},
+        // Cents other than zero stand in it, to be refused by the box's name.
+        {"99999999", "1500,5", true, none},
+        {"99999999", "1500.5", true, none},
+        {"99999999", "1500,505", false, none},
         {"99999999", "1500,000", false, none},
         {"99999999", "12.345.678", true, "12345678"},
         {"99999999", "123.456.7", false, none},           // nine digits would not fit
-        {"999", "1.5", false, none},                      // nor four
+        {"999", "1.5", true, none},                       // a group of four digits would not fit, cents stand
+        {"999", "1.500", false, none},
         // A mask of its own notation keeps it.
         {"999,999.99", "12,345.6", true, "12,345.6"},
         {"999,999.99", "1234567", false, none},
@@ -147,6 +153,79 @@ TEST(NumberMask, WhatMayBeTypedAndWhatItReadsAs) {
     }
     EXPECT_EQ(ui::mask::parseNumber("9999999999999.99", "1.500.000,50"), 1500000.5);
     EXPECT_EQ(ui::mask::parseNumber("99999999", "1.5"), 0);
+}
+
+// What a box with cents and a box of whole numbers make of a text, typed key
+// by key or pasted: the number it holds, or a refusal. A text that stands in
+// the box and reads as no number is refused by the box's name when the window
+// reads it; one with a key that cannot stand is cut short as it is typed and
+// not pasted at all. Of two kinds of separators the last stands before the
+// decimals and the others between groups of three.
+TEST(NumberMask, TextsAndWhatEachBoxMakesOfThem) {
+    const std::string byName = "refused by name", keyRefused = "a key refused";
+    struct Case {
+        const char* text;
+        std::string cents, whole;  // in a box of "9999999999999.99", of "99999999"
+    } cases[] = {
+        {"1,500.00", "1500.00", "1500"},
+        {"1.500,00", "1500.00", "1500"},
+        {"1,500,000.50", "1500000.50", byName},
+        {"1.500.000,50", "1500000.50", byName},
+        {"1,500.50", "1500.50", byName},
+        {"1,500.5", "1500.5", byName},
+        {"1,500.", "1500.", "1500"},
+        {"-1,500.00", "-1500.00", "-1500"},
+        {"12,345,678.00", "12345678.00", "12345678"},
+        {"123,456,789.00", "123456789.00", keyRefused},  // nine digits in a box of eight
+        // Between the separators, groups of three digits only.
+        {"1,50.00", keyRefused, keyRefused},
+        {"1,5000.00", keyRefused, keyRefused},
+        {"0,500.00", keyRefused, keyRefused},
+        {"1,500.000", keyRefused, keyRefused},            // a third decimal
+        {"1.500,000.00", keyRefused, keyRefused},         // two kinds before the decimals
+        {"1,500.00,00", keyRefused, keyRefused},
+        // Commas with no point after them: the last is before the decimals.
+        {"1,500", byName, byName},
+        {"1,500,000", byName, byName},
+        // One kind of separator reads as it always has.
+        {"1.500", "1500", "1500"},
+        {"1.500.000", "1500000", "1500000"},
+        {"1500,5", "1500.5", byName},
+        {"1500,00", "1500.00", "1500"},
+        {"12.5", "12.5", byName},
+        {"1,5", "1.5", byName},
+        {"1500.505", keyRefused, keyRefused},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [mask, expected] : {std::pair{"9999999999999.99", c.cents}, std::pair{"99999999", c.whole}}) {
+            SCOPED_TRACE(std::string(mask) + " '" + c.text + "'");
+            ui::mask::NumberBox typed;
+            const bool everyKey = ui::mask::typeNumber(mask, true, typed, c.text);
+            ui::mask::NumberBox pasted{"7", 0, 1};
+            const bool taken = ui::mask::pasteNumber(mask, true, pasted, c.text);
+            const auto read = ui::mask::readNumber(mask, c.text);
+            if (expected == keyRefused) {
+                EXPECT_FALSE(everyKey);
+                EXPECT_FALSE(taken);
+                EXPECT_EQ(pasted.text, "7");
+                continue;
+            }
+            EXPECT_TRUE(everyKey);
+            EXPECT_EQ(typed.text, c.text);
+            EXPECT_TRUE(taken);
+            EXPECT_EQ(pasted.text, c.text);
+            if (expected == byName) {
+                EXPECT_FALSE(read.has_value());
+                EXPECT_FALSE(ui::mask::fitsNumber(mask, c.text));
+                EXPECT_EQ(ui::mask::parseNumber(mask, c.text), 0);
+            } else {
+                EXPECT_EQ(read.value_or("no number"), expected);
+                double value = 0;
+                std::from_chars(expected.data(), expected.data() + expected.size(), value);
+                EXPECT_EQ(ui::mask::parseNumber(mask, c.text), value);
+            }
+        }
+    }
 }
 
 // With the caret inside a number, what may stand is what keys typed at the
@@ -170,7 +249,8 @@ TEST(NumberMask, WhatMayStandWithTheCaretInside) {
         {"9999999999999.99", "15000.000,00", 2, true},  // 15.000.000,00
         {"9999999999999.99", "-1.00,00", 3, true},
         {"9999999999999.99", "1-500", 1, false},
-        {"99999999", "1.500,50", 6, false},           // cents a box of whole numbers cannot hold
+        {"99999999", "1.500,50", 6, true},            // cents a box of whole numbers reads as no number
+        {"99999999", "1.500,505", 6, false},
         {"99999999", "123456.789", 6, false},         // nine digits in any reading
         {"99999999", "1.5", 3, true},
         {"999,999.99", "1234567", 5, true},           // the own notation: 12345.67
@@ -215,7 +295,8 @@ TEST(NumberTyping, KeysTypedOneAfterTheOther) {
         // What reads as no amount is refused key by key; a refused point or
         // comma alone, the digits after it typed as usual.
         {"9999999999999.99", "", 0, 0, "1.5.0", "1.50", 1.5},
-        {"9999999999999.99", "", 0, 0, "1,500,00", "1,50", 1.5},    // a third decimal refuses the digits after it
+        {"9999999999999.99", "", 0, 0, "1,500,00", "1,500,00", 0},  // may become 1,500,000.00, reads as no amount yet
+        {"9999999999999.99", "", 0, 0, "1500,5009", "1500,50", 1500.5},  // a third decimal refuses the digits after it
         {"9999999999999.99", "", 0, 0, "1,5.3", "1,53", 1.53},
         {"9999999999999.99", "", 0, 0, "1,5,3-", "1,53", 1.53},
         {"9999999999999.99", "", 0, 0, "1500.500", "1500.50", 1500.5},
@@ -235,13 +316,14 @@ TEST(NumberTyping, KeysTypedOneAfterTheOther) {
         {"9999999999999.99", "1.500,00", 5, 5, ",", "1.500,00", 1500},    // a second comma makes no amount
         {"9999999999999.99", "1.500.000,00", 5, 5, "5", "1.500.000,00", 1500000},
         {"99999999", "1.500", 2, 5, "2", "1.2", 0},
-        // A box without decimals takes zero cents only; the digits after a
-        // refused one stay out as well.
-        {"99999999", "", 0, 0, "1500,50", "1500,", 1500},
-        {"99999999", "", 0, 0, "1500.50", "1500.", 1500},
+        // A box without decimals reads zero cents only; other cents stand
+        // as typed and read as no number, two of them at most.
+        {"99999999", "", 0, 0, "1500,50", "1500,50", 0},
+        {"99999999", "", 0, 0, "1500.50", "1500.50", 0},
         {"99999999", "", 0, 0, "1500,00", "1500,00", 1500},
-        {"99", "", 0, 0, "7,5", "7,", 7},
-        {"99999999", "", 0, 0, "1500,5x5", "1500,", 1500},            // a key that types nothing ends the refusal, but 5 is no zero
+        {"99999999", "", 0, 0, "1500,005", "1500,00", 1500},
+        {"99", "", 0, 0, "7,5", "7,5", 0},
+        {"99999999", "", 0, 0, "1500,5x5", "1500,55", 0},
         {"99999999", "", 0, 0, "1.5", "1.5", 0},                      // a group being typed reads as no number yet
         // In a grouped mask the comma is its group separator.
         {"999,999.99", "", 0, 0, "1,234.5", "1,234.5", 1234.5},
@@ -286,10 +368,13 @@ TEST(NumberTyping, APasteIsTakenWholeOrNotAtAll) {
         {"99999999", "15.000", "15.000"},
         {"99999999", "1.500,00", "1.500,00"},
         {"9999999999999.99", "1.5.0", "7"},
-        {"9999999999999.99", "1,500,00", "7"},
+        {"9999999999999.99", "1,500,00", "1,500,00"},          // stands, to be refused by the box's name
+        {"9999999999999.99", "1,50,00", "7"},
+        {"9999999999999.99", "1,500.00", "1,500.00"},
         {"9999999999999.99", "-1500", "7"},                    // the box takes no minus sign
         {"9999999999999.99", "1.500,005", "7"},
-        {"99999999", "1500,50", "7"},                          // decimals a box of whole numbers cannot hold
+        {"99999999", "1500,50", "1500,50"},                    // cents a box of whole numbers reads as no number
+        {"99999999", "1500,505", "7"},                         // a third decimal
         {"99999999", "15 000 kn", "7"},
     };
     for (const Case& c : cases) {

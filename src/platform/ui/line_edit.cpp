@@ -43,9 +43,6 @@ void LineEdit::keyPressEvent(QKeyEvent* e) {
     const bool command = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     if (!e->text().isEmpty() && e->text()[0].isPrint() && !command) return typeKeys(e->text());
     const int key = e->key();
-    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta &&
-        key != Qt::Key_AltGr)
-        untyped();
     if (mask.empty()) return QLineEdit::keyPressEvent(e);
     const bool selected = hasSelectedText();
     const int from = selected ? selectionStart() : cursorPosition();
@@ -78,7 +75,6 @@ void LineEdit::paste(QClipboard::Mode mode) {
 }
 
 void LineEdit::mousePressEvent(QMouseEvent* e) {
-    untyped();
     QLineEdit::mousePressEvent(e);
     keepCaretInText();
     if ((clickBroughtFocus_ && wholeOnClick) || onlyBlanks()) selectForTyping();
@@ -111,7 +107,6 @@ void LineEdit::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void LineEdit::focusInEvent(QFocusEvent* e) {
-    untyped();
     QLineEdit::focusInEvent(e);
     clickBroughtFocus_ = e->reason() == Qt::MouseFocusReason;
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) selectForTyping();

@@ -33,8 +33,6 @@ protected:
     virtual void typeKeys(const QString& keys);
     // A paste (Ctrl+V, the menu, the middle button): typed as its keys.
     virtual void typePasted(const QString& text) { typeKeys(text); }
-    // A key or click that types nothing came between two typed keys.
-    virtual void untyped() {}
     // The box holds `newText` with the caret at `caret`; the change handler
     // runs when the text changed.
     void replaceText(const std::string& newText, int caret);

@@ -57,14 +57,22 @@ std::optional<std::string> formatNumber(std::string_view mask, double value);
 // comma before the decimals ("1.500.000,50"), or with one point or comma
 // before the decimals ("1500.50", "1500,50"). A point is the decimal one
 // where the digits after it fit the mask's decimals ("1.50"), and separates
-// groups where they do not ("1.500", and "15.000" in a box of whole numbers);
-// a box of whole numbers takes zero cents only ("1.500,00" reads 1500). A
-// grouped mask takes its own notation ("1,234.50").
+// groups where they do not ("1.500", and "15.000" in a box of whole numbers).
+// A text with both kinds, as statements and spreadsheets in English write it
+// too ("1,500,000.50"), takes the last separator as the decimal one and the
+// others, all of the other kind, between groups of three; a comma with no
+// point after it is always before the decimals ("1,500" is no number). A box
+// of whole numbers reads zero cents only ("1.500,00" and "1,500.00" read
+// 1500); other cents are no number of it, as "1.5" is not. A grouped mask
+// takes its own notation ("1,234.50").
 //
 // Whether `text` may stand in a number box while it is typed, the caret at
 // `caret` (its end when not given): a number that fits the mask, or one on its
 // way there by keys typed at the caret ("1.5" in a box of whole numbers may
-// still become 1.500; "1.00,00", the caret after "1.", may become 1.700,00).
+// still become 1.500; "1.00,00", the caret after "1.", may become 1.700,00;
+// "1,500" may become 1,500.00). A box of whole numbers lets two decimals of
+// any value stand, so that cents typed into it stay in view and the box is
+// refused by its name rather than cut to the whole amount without a word.
 // A "-" only first; no blanks.
 bool typableNumber(std::string_view mask, std::string_view text, std::size_t caret = std::string_view::npos);
 // The text a number box holds after typing made it `text`: a leading zero

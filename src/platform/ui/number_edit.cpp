@@ -38,11 +38,10 @@ NumberEdit::NumberEdit(QWidget* parent, std::string maskText) : LineEdit(parent)
 mask::NumberBox NumberEdit::held() const {
     const bool selected = hasSelectedText();
     const auto from = static_cast<std::size_t>(selected ? selectionStart() : cursorPosition());
-    return {s(text()), from, from + static_cast<std::size_t>(selectedText().size()), fractionRefused_};
+    return {s(text()), from, from + static_cast<std::size_t>(selectedText().size())};
 }
 
 void NumberEdit::hold(const mask::NumberBox& before, const mask::NumberBox& after) {
-    fractionRefused_ = after.fractionRefused;
     if (after.text != before.text || after.from != before.from || after.to != before.to)
         replaceText(after.text, static_cast<int>(after.from));
 }
@@ -58,7 +57,6 @@ void NumberEdit::typePasted(const QString& pasted) {
     const mask::NumberBox before = held();
     mask::NumberBox box = before;
     mask::pasteNumber(numberMask, minus, box, s(pasted));
-    box.fractionRefused = false;
     hold(before, box);
 }
 

@@ -21,13 +21,11 @@ protected:
     bool typesItself() const override { return true; }
     void typeKeys(const QString& keys) override;
     void typePasted(const QString& text) override;
-    void untyped() override { fractionRefused_ = false; }
 
 private:
     mask::NumberBox held() const;
     // Shows what typing made of `before`; keys all refused leave the selection as it was.
     void hold(const mask::NumberBox& before, const mask::NumberBox& after);
-    bool fractionRefused_ = false;
 };
 
 }  // namespace ui::detail

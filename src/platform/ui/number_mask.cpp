@@ -27,6 +27,14 @@ NumberShape shapeOf(std::string_view mask) {
     }
     return s;
 }
+
+// The shape a number is typed in: a box of whole numbers lets two decimals
+// stand, so that cents typed into it stay in view and are refused by the box's
+// name instead of being cut off key by key; it reads zero cents only.
+NumberShape typingShape(NumberShape s) {
+    if (!s.grouped && s.decimals == 0) s.decimals = 2;
+    return s;
+}
 }  // namespace
 
 std::optional<std::string> formatNumber(std::string_view mask, double value) {
@@ -62,7 +70,8 @@ namespace {
 enum class Reading {
     None,
     Plain,    // one point or comma, or none, before the decimals: "1500,50", "1.5"
-    Grouped,  // points between groups of three digits, a comma before the decimals: "1.500.000,50"
+    Grouped,  // separators of one kind between groups of three digits, the other
+              // kind before the decimals: "1.500.000,50", "1,500,000.50", "1.500"
     Own,      // a grouped mask's own notation: "1,234.50"
 };
 
@@ -73,7 +82,8 @@ struct Scan {
     bool started = false;   // a character read: a minus sign stands only first
     bool digit = false;     // a digit read
     int separators = 0;     // points and commas read (the own notation: its point)
-    bool comma = false;     // a comma read: the last separator, before the decimals
+    char first = 0;         // the first of them
+    bool closed = false;    // one of the other kind read: the last separator, before the decimals
     int lead = 0;           // digits before the first separator
     bool leadZero = false;  // the first of them is a zero
     int run = 0;            // digits since the last separator
@@ -81,7 +91,7 @@ struct Scan {
     auto operator<=>(const Scan&) const = default;
 };
 
-// What a box of whole numbers takes as decimals: zero cents.
+// The decimals a box reads: as many as its mask has, zero cents in a box of whole numbers.
 bool decimalsFit(const NumberShape& s, int count, bool zeros) {
     return s.decimals > 0 ? count <= s.decimals : count <= 2 && zeros;
 }
@@ -92,8 +102,10 @@ bool plainFits(const NumberShape& s, const Scan& t) {
 
 bool groupedFits(const NumberShape& s, const Scan& t) {
     if (t.lead < 1 || t.lead > 3 || t.leadZero) return false;
-    if (t.comma) return t.separators >= 2 && t.lead + 3 * (t.separators - 1) <= s.integerDigits && decimalsFit(s, t.run, t.runZeros);
-    return t.separators >= 1 && t.run == 3 && t.lead + 3 * t.separators <= s.integerDigits;
+    if (t.closed) return t.lead + 3 * (t.separators - 1) <= s.integerDigits && decimalsFit(s, t.run, t.runZeros);
+    // Points alone separate groups ("1.500"); commas with no point after
+    // them stand before the decimals, so "1,500" and "1,500,000" are no number.
+    return t.first == '.' && t.run == 3 && t.lead + 3 * t.separators <= s.integerDigits;
 }
 
 // Whether keys typed after `t` may still give a grouped reading.
@@ -101,7 +113,7 @@ bool groupedOpen(const NumberShape& s, const Scan& t) {
     if (t.lead > 3 || t.leadZero) return false;
     if (t.separators == 0) return t.lead + 3 <= s.integerDigits;
     if (t.lead == 0) return false;
-    if (t.comma) return t.separators >= 2 && t.lead + 3 * (t.separators - 1) <= s.integerDigits && decimalsFit(s, t.run, t.runZeros);
+    if (t.closed) return t.lead + 3 * (t.separators - 1) <= s.integerDigits && decimalsFit(s, t.run, t.runZeros);
     return t.run <= 3 && t.lead + 3 * t.separators <= s.integerDigits;
 }
 
@@ -116,9 +128,9 @@ Reading readingOf(const NumberShape& s, const Scan& t) {
 // `t` with one more character `c` read; std::nullopt when no keys typed
 // after it make a number of the mask.
 std::optional<Scan> step(const NumberShape& s, Scan t, char c) {
-    const bool first = !t.started;
+    const bool atStart = !t.started;
     t.started = true;
-    if (c == '-') return first ? std::optional<Scan>(t) : std::nullopt;
+    if (c == '-') return atStart ? std::optional<Scan>(t) : std::nullopt;
     if (c >= '0' && c <= '9') {
         if (t.separators == 0) {
             if (t.lead == 0) t.leadZero = c == '0';
@@ -133,10 +145,12 @@ std::optional<Scan> step(const NumberShape& s, Scan t, char c) {
         if (c == '.') t.separators = 1, t.run = 0;
         return t;
     } else if (c == '.' || c == ',') {
-        // A comma is the last separator; a run closed between two separators is a group of three.
-        if (t.comma || (t.separators > 0 && t.run != 3)) return std::nullopt;
+        // Separators of the first one's kind stand between groups of three;
+        // one of the other kind stands before the decimals, the last of all.
+        if (t.closed || (t.separators > 0 && t.run != 3)) return std::nullopt;
+        if (t.separators == 0) t.first = c;
+        else t.closed = c != t.first;
         ++t.separators;
-        t.comma = c == ',';
         t.run = 0;
         t.runZeros = true;
     } else {
@@ -182,7 +196,7 @@ bool completable(const NumberShape& s, std::string_view before, std::string_view
 
 bool typableNumber(std::string_view mask, std::string_view text, std::size_t caret) {
     caret = std::min(caret, text.size());
-    return completable(shapeOf(mask), text.substr(0, caret), text.substr(caret));
+    return completable(typingShape(shapeOf(mask)), text.substr(0, caret), text.substr(caret));
 }
 
 std::optional<std::string> typedNumber(std::string_view mask, std::string_view text, int* caret) {
@@ -207,11 +221,13 @@ std::optional<std::string> readNumber(std::string_view mask, std::string_view te
     if (reading == Reading::Own) return std::string(t);
     const bool negative = t.starts_with('-');
     if (negative) t.remove_prefix(1);
-    // The decimals stand after the plain reading's one separator, after the grouped one's comma.
-    const std::size_t point = reading == Reading::Plain ? t.find_first_of(".,") : t.find(',');
+    // The decimals stand after the plain reading's one separator, after the grouped one's last.
+    const std::size_t point = reading == Reading::Plain ? t.find_first_of(".,")
+                              : read->closed            ? t.find_last_of(".,")
+                                                        : std::string_view::npos;
     std::string whole;
     for (const char c : t.substr(0, point))
-        if (c != '.') whole += c;
+        if (c != '.' && c != ',') whole += c;
     const bool decimals = point != std::string_view::npos && s.decimals > 0;
     return (negative ? "-" : "") + whole + (decimals ? "." + std::string(t.substr(point + 1)) : "");
 }

@@ -28,8 +28,7 @@ bool isBlank(std::string_view k) {
 bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys) {
     bool all = true;
     for (const std::string_view k : utf8::chars(keys)) {
-        if (!isDigit(k)) box.fractionRefused = false;
-        if (box.fractionRefused || (k == "-" && !minus)) {
+        if (k == "-" && !minus) {
             all = false;
             continue;
         }
@@ -42,10 +41,6 @@ bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_v
         int caret = static_cast<int>(from) + 1;
         const auto held = typedNumber(mask, candidate, &caret);
         if (!held) {
-            // Past a separator a refused digit is a decimal too many: so are
-            // those after it. Any other refused key is dropped alone, and the
-            // digits after it typed ("1.500,,50" holds 1.500,50).
-            box.fractionRefused = isDigit(k) && box.text.find_first_of(".,") < from;
             all = false;
             continue;
         }
@@ -60,7 +55,6 @@ bool pasteNumber(std::string_view mask, bool minus, NumberBox& box, std::string_
     for (const std::string_view k : utf8::chars(text))
         if (!isBlank(k)) keys += k;
     NumberBox typed = box;
-    typed.fractionRefused = false;
     if (!typeNumber(mask, minus, typed, keys)) return false;
     box = typed;
     return true;

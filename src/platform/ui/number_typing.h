@@ -11,14 +11,11 @@ struct NumberBox {
     std::string text;  // as typed ("1.500,00"): no blanks
     // The selection [from, to), which a key replaces; the caret when they are equal.
     std::size_t from = 0, to = 0;
-    // A decimal too many was refused: so are the digits typed right after it.
-    bool fractionRefused = false;
 };
 
 // Types `keys` into the box key by key, each key standing in the box as typed
 // (mask.h tells how a typed number reads). A key that leaves no text typable
-// for the mask at the caret is refused alone and changes nothing; only a
-// refused decimal refuses the digits typed right after it as well. A digit
+// for the mask at the caret is refused alone and changes nothing. A digit
 // typed beside a whole part that is a lone zero takes its place; a minus sign
 // is refused unless `minus`. True when every key was taken.
 bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys);

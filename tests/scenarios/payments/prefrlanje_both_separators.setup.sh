@@ -1,0 +1,2 @@
+# The transfer fixture.
+bash "$KASAVEL_SCENARIO_DIR/prefrlanje.setup.sh"
