@@ -104,6 +104,10 @@ public:
     const Win& maximize() const;
     const Win& title(std::string_view text) const;
     std::string title() const;
+    // What each of its controls shows, in the order they were defined, as the
+    // scenario driver's `show` prints it: two readings alike tell that nothing
+    // the window shows changed in between.
+    std::vector<std::string> shown() const;
     // Outer size, title bar and borders included, as WindowSpec gives it.
     int width() const;
     int height() const;

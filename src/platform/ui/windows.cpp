@@ -314,6 +314,12 @@ const Win& Win::title(std::string_view text) const {
 }
 std::string Win::title() const { return detail::window(name_).widget->windowTitle().toStdString(); }
 
+std::vector<std::string> Win::shown() const {
+    std::vector<std::string> shows;
+    for (const auto& c : detail::window(name_).controls) shows.push_back(c->show());
+    return shows;
+}
+
 int titleWidth(std::string_view title) {
     // Window managers write titles in the desktop's bold sans face, which may
     // run wider than the program's own at its size; beside the title stand the
