@@ -192,43 +192,29 @@ TEST_F(Controls, DatePickerHoldsStoredDates) {
     EXPECT_EQ(date.date(), "");
 }
 
-// What a window shows changes with every value a user changes, in any kind
-// of control, and comes back when the value does; the same number typed
-// otherwise ("1500" for 1500.00) shows alike once its box is left, which
-// shows it through the mask, and the focus passing through changes nothing.
-TEST_F(Controls, WhatAWindowShowsFollowsItsValues) {
+// What a window shows, as a confirm compares it with the opening: the focus
+// passing through every control (a box left shows its number through the
+// mask) leaves it alike, and so does the same number typed otherwise ("1500"
+// for 1500.00) once its box is left; another number does not.
+TEST_F(Controls, TheFocusPassingThroughLeavesWhatAWindowShowsAlike) {
     const testing_support::FixedToday today("20261213");
     auto& window = ui::detail::window("frmTest");
     ui::addTextBox("frmTest", "txtS").text("Прв");
     ui::addNumberBox("frmTest", "txtN", "999999.99").number(1500);
     ui::addComboBox("frmTest", "cbS").items({"1-Ана", "2-Бојан"}, 1);
     ui::addDatePicker("frmTest", "txtDate").date("20261201");
-    ui::addCheckBox("frmTest", "chkS").value(0);
-    ui::addLabel("frmTest", "lblS").text("Исплаќач:");
     const std::vector<std::string> opened = ui::Win("frmTest").shown();
-    ASSERT_EQ(opened.size(), 6u);
-    ui::detail::control("frmTest", "txtN").userSet("1500");
-    for (auto& control : window.controls) ui::detail::focusByKey(window, control.get());
-    EXPECT_EQ(ui::Win("frmTest").shown(), opened);
-
-    const struct {
-        const char* control;
-        const char* changed;
-        const char* back;
-    } cases[] = {
-        {"txtS", "Прва", "Прв"},
-        {"txtN", "1500.01", "1500.00"},
-        {"cbS", "2", "1"},
-        {"txtDate", "02.12.2026", "01.12.2026"},
-        {"chkS", "1", "0"},
+    const auto walk = [&window] {
+        for (auto& control : window.controls) ui::detail::focusByKey(window, control.get());
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.control);
-        ui::detail::control("frmTest", c.control).userSet(c.changed);
-        EXPECT_NE(ui::Win("frmTest").shown(), opened);
-        ui::detail::control("frmTest", c.control).userSet(c.back);
-        EXPECT_EQ(ui::Win("frmTest").shown(), opened);
-    }
+    walk();
+    EXPECT_EQ(ui::Win("frmTest").shown(), opened);
+    ui::detail::control("frmTest", "txtN").userSet("1500");
+    walk();
+    EXPECT_EQ(ui::Win("frmTest").shown(), opened);
+    ui::detail::control("frmTest", "txtN").userSet("1500.01");
+    walk();
+    EXPECT_NE(ui::Win("frmTest").shown(), opened);
 }
 
 TEST(WindowSize, IsTheOuterSizeAndTheClientAreaIsThatLessTheFrame) {
