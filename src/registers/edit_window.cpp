@@ -1,5 +1,7 @@
 #include "registers/edit_window.h"
 
+#include <memory>
+
 #include "listkit/edit_checks.h"
 #include "platform/ui/ui.h"
 #include "shell/app_state.h"
@@ -33,9 +35,19 @@ void openEditWindow(const EditWindowSpec& definition) {
                       .minimizeBox = false});
     definition.controls(definition.name);
     const int row = definition.height - definition.buttonsFromBottom;
-    shell::addConfirmButton(definition.name, definition.confirmCol, row, definition.save);
+    const ui::Win window(definition.name);
+    // Filled once every control is defined, before the user can change one.
+    auto atOpening = std::make_shared<std::vector<std::string>>();
+    ui::Action confirm = definition.save;
+    if (!definition.isNew && definition.unchanged)
+        confirm = [window, atOpening, save = definition.save, unchanged = definition.unchanged] {
+            if (window.shown() == *atOpening) unchanged();
+            else save();
+        };
+    shell::addConfirmButton(definition.name, definition.confirmCol, row, std::move(confirm));
     shell::addCancelButton(definition.name, definition.width - definition.cancelFromRight, row);
-    ui::Win(definition.name).center().activate();
+    *atOpening = window.shown();
+    window.center().activate();
 }
 
 void requiredMark(const std::string& window, const std::string& name, int col, int row) {
@@ -45,6 +57,10 @@ void requiredMark(const std::string& window, const std::string& name, int col, i
 void writeAndClose(const std::string& window, const std::string& statement, const std::function<void()>& reload) {
     // Closed whether it saved or not: a failure has been said, and the reload shows what is stored.
     static_cast<void>(shell::changeOneRow(shell::app().DB, statement));
+    closeAndReload(window, reload);
+}
+
+void closeAndReload(const std::string& window, const std::function<void()>& reload) {
     ui::Win(window).release();
     if (reload) reload();
 }

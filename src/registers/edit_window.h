@@ -26,6 +26,11 @@ struct EditWindowSpec {
     bool isNew = true;
     std::function<void(const std::string& window)> controls;
     std::function<void()> save;
+    // What the confirm of an edit does instead of the save while every
+    // control still shows what it showed when the window opened: the record
+    // stays as stored, whatever its registers hold now. None: such a confirm
+    // saves as any other.
+    std::function<void()> unchanged;
 };
 
 // The edit's first steps on the list: PROVERIGRID, then the edit state (a new
@@ -34,6 +39,8 @@ struct EditWindowSpec {
 std::optional<EditState> beginEdit(const listkit::ListState& list, bool isNew);
 
 // Defines, centres and activates the edit window; returns when it closes.
+// The confirm button, clicked or pressed by its accelerator, first lets the
+// control being left finish (its lost-focus handler), then compares.
 void openEditWindow(const EditWindowSpec& definition);
 
 // The red "*" of a required field.
@@ -43,6 +50,9 @@ void requiredMark(const std::string& window, const std::string& name, int col, i
 // record gone or repeated, has shown its message and changed nothing),
 // closes the edit window and reloads the list, which then has no line selected.
 void writeAndClose(const std::string& window, const std::string& statement, const std::function<void()>& reload);
+// Closes the edit window and reloads the list, which then has no line
+// selected: after a save, and after the confirm of an edit that changed nothing.
+void closeAndReload(const std::string& window, const std::function<void()>& reload);
 
 // A combo box's lookup: the rows of its query (ID, code, text) and the items
 // made of them, with the initial position for the record's stored ID (or the

@@ -10,6 +10,7 @@
 #include "registers/account_grid.h"
 #include "registers/edit_window.h"
 #include "registers/isplakjaci_sql.h"
+#include "registers/payer_changes.h"
 #include "registers/tab_fields.h"
 #include "shell/app_state.h"
 #include "shell/column_width.h"
@@ -95,6 +96,7 @@ void ISPLAKJACISAVE(const std::shared_ptr<listkit::ListState>& list, const Payer
                                        state.edit.MID, gridAccounts(accountPage())));
     ui::Win(EDIT).release();
     listkit::reload(list);
+    payersChanged();
 }
 
 void addControls(const PayerEdit& state, const Payer& v, int kind) {
@@ -218,6 +220,7 @@ void IsplakjaciDelete(const std::shared_ptr<listkit::ListState>& list) {
     listkit::deleteRecords(list, "Isplakjaci",
                            {{"IsplakjaciZiroSmetki", "IsplakjaciID", vocab::CPORNEBRISEISPLAKJACZIRO},
                             {"Nalozi", "IsplakjaciID", vocab::CPORNEBRISEISPLAKJACNALOZI}});
+    payersChanged();
 }
 
 }  // namespace registers

@@ -6,6 +6,7 @@
 
 #include "listkit/record_list.h"
 #include "platform/ui/ui.h"
+#include "registers/payer_changes.h"
 #include "shell/app_state.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
@@ -60,6 +61,9 @@ void addPayerCombo(const std::shared_ptr<OrderWindow>& orders) {
             const int position = ui::Ctl(LIST, "cbNaloziIsplakjaci").value();
             NALOZIGETDATA(*orders, shell::comboId(orders->payers, position));
         });
+    // A payer moved to the other treasury, added or deleted in the payer
+    // register shows here at once.
+    registers::followPayerChanges(LIST, [orders] { followPayers(*orders); });
 }
 
 }  // namespace
@@ -100,6 +104,24 @@ void NALOZIGETDATA(OrderWindow& orders, const std::string& payerId) {
     orders.MISPLAKJACIID = payerId;
     registers::ISPLAKJACICITAJ(payerId, orders.payer);
     listkit::reload(orders.list.lock());
+}
+
+PayerOffer followPayers(OrderWindow& orders) {
+    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, payerRowsQuery(*orders.form));
+    if (!payers) return PayerOffer::Unread;
+    orders.payers = std::move(*payers);
+    std::vector<std::string> items;
+    const int position = shell::NAPUNINIZIZAKOMBO(items, orders.payers, orders.MISPLAKJACIID, false);
+    const bool empty = orders.payers.empty();
+    // Filled with its choice, the combo runs no change: the list is loaded here.
+    ui::Ctl(LIST, "cbNaloziIsplakjaci").items(items, empty ? 0 : position);
+    const std::string chosen = shell::comboId(orders.payers, position);
+    if (!empty && chosen == orders.MISPLAKJACIID) {
+        registers::ISPLAKJACICITAJ(chosen, orders.payer);
+        return PayerOffer::Kept;
+    }
+    NALOZIGETDATA(orders, chosen);
+    return empty ? PayerOffer::NoPayer : PayerOffer::Withdrawn;
 }
 
 }  // namespace treasury

@@ -28,6 +28,17 @@ struct OrderWindow {
 
 // Makes the payer the chosen one, loads its fields and reloads the list.
 void NALOZIGETDATA(OrderWindow& orders, const std::string& payerId);
+
+// What became of the chosen payer when the form's payers were read again.
+enum class PayerOffer {
+    Kept,       // still offered: it stays chosen, its fields read again
+    Withdrawn,  // no longer offered (now of the other treasury, or gone): the first one offered is chosen
+    NoPayer,    // the form offers no payer now: none is chosen, the list is empty
+    Unread,     // the read failed, its message shown: the combo stays as it was
+};
+// Reads the payers the form offers, as they are stored now, into the payer combo.
+PayerOffer followPayers(OrderWindow& orders);
+
 // Adds (isNew) or edits the selected order in frmNaloziChange.
 void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew);
 

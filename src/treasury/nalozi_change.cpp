@@ -176,9 +176,14 @@ OrderEntry entered(const OrderWindow& orders, const OrderEdit& state) {
             .recipientWithoutAccount = state.LGRESKANEMAZIROPRIMAC};
 }
 
-// A save that changes the order leaves it unsubmitted, one that stores its
-// values again keeps it submitted; the window closes and the list reloads
-// also after a failed statement, whose message has been shown.
+// The list as the window leaves it, for the chosen payer.
+std::function<void()> reloadList(const std::shared_ptr<OrderWindow>& orders) {
+    return [orders] { NALOZIGETDATA(*orders, orders->MISPLAKJACIID); };
+}
+
+// Every save stores the order as the window and the registers give it,
+// unsubmitted; the window closes and the list reloads also after a failed
+// statement, whose message has been shown.
 void NALOZISAVE(const std::shared_ptr<OrderWindow>& orders, const OrderEdit& state) {
     if (!shell::datesReady(EDIT, {{"txtNaloziDatumNaDospeanost", vocab::CTOOLTIPDATUMNADOSPEANOST}})) return;
     // A half-typed amount ("1.500.5") is named as such, never read as 0; a
@@ -191,8 +196,7 @@ void NALOZISAVE(const std::shared_ptr<OrderWindow>& orders, const OrderEdit& sta
         shell::refuse(EDIT, *refusal);
         return;
     }
-    registers::writeAndClose(EDIT, orderStatement(orderColumns(entry), state.edit.MID),
-                             [orders] { NALOZIGETDATA(*orders, orders->MISPLAKJACIID); });
+    registers::writeAndClose(EDIT, orderStatement(orderColumns(entry), state.edit.MID), reloadList(orders));
 }
 
 void addControls(const std::shared_ptr<OrderEdit>& state, const OrderWindow& orders, const Initial& v,
@@ -252,6 +256,14 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
     const auto list = orders->list.lock();
     auto edit = registers::beginEdit(*list, isNew);
     if (!edit) return;
+    // The payer as stored now: one moved to the other treasury since the list
+    // was loaded no longer uses the form, and the combo follows.
+    switch (followPayers(*orders)) {
+        case PayerOffer::Kept: break;
+        case PayerOffer::Withdrawn: ui::msgInfo(CPORISPLAKJACDRUGTREZOR, CPORGRESKA); return;
+        case PayerOffer::NoPayer: ui::msgInfo(CPORISPLAKJACNALOGNEPOSTOI, CPORGRESKA); return;
+        case PayerOffer::Unread: return;
+    }
     auto state = std::make_shared<OrderEdit>();
     state->edit = *edit;
     state->code = orders->COBRAZEC;
@@ -309,7 +321,10 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
                  addControls(state, *orders, v, revenueKontoPosition, recipientAccountItems,
                              recipientAccountPosition);
              },
-         .save = [orders, state] { NALOZISAVE(orders, *state); }});
+         .save = [orders, state] { NALOZISAVE(orders, *state); },
+         // A submitted order confirmed as it was shown stays as it is stored,
+         // whatever its recipient or payer has become in their registers since.
+         .unchanged = [orders] { registers::closeAndReload(EDIT, reloadList(orders)); }});
 }
 
 }  // namespace treasury

@@ -143,16 +143,9 @@ std::string orderStatement(const std::vector<std::string>& values, const std::st
         for (const auto& c : ORDERCOLUMNS) columns += (columns.empty() ? "" : ", ") + c;
         return "insert into Nalozi (" + columns + ") values ('" + registers::quotedList(values) + "');";
     }
-    // The submission date first, then the order's own values, by which it
-    // stays submitted when none of them changes.
     std::vector<std::pair<std::string, std::string>> pairs;
-    std::vector<std::string> unchanged;
-    for (std::size_t i = 1; i < ORDERCOLUMNS.size(); ++i) {
-        pairs.emplace_back(ORDERCOLUMNS[i], values[i]);
-        unchanged.push_back(registers::holds(ORDERCOLUMNS[i], values[i]));
-    }
-    return "update Nalozi set " + ORDERCOLUMNS[0] + " = " + registers::keptWhen(ORDERCOLUMNS[0], unchanged) + ", " +
-           registers::assignments(pairs) + "WHERE ID = " + shell::quoted(id) + ";";
+    for (std::size_t i = 0; i < ORDERCOLUMNS.size(); ++i) pairs.emplace_back(ORDERCOLUMNS[i], values[i]);
+    return "update Nalozi set" + registers::assignments(pairs) + "WHERE ID = " + shell::quoted(id) + ";";
 }
 
 }  // namespace treasury

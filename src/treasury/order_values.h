@@ -71,9 +71,8 @@ std::vector<std::string> orderColumns(const OrderEntry& entry);
 // The first check the order fails, with the control it is about; nothing when it passes.
 std::optional<shell::Refusal> orderRefusal(const OrderEntry& entry);
 
-// The insert of a new order (empty ID), unsubmitted, or the update of the
-// order with that ID, which leaves it unsubmitted when it changes any stored
-// value and keeps its submission date when it stores the values it holds.
+// The insert of a new order (empty ID) or the update of the order with that
+// ID: both store it unsubmitted. An edit confirmed untouched runs neither.
 std::string orderStatement(const std::vector<std::string>& values, const std::string& id);
 
 }  // namespace treasury

@@ -192,6 +192,31 @@ TEST_F(Controls, DatePickerHoldsStoredDates) {
     EXPECT_EQ(date.date(), "");
 }
 
+// What a window shows, as a confirm compares it with the opening: the focus
+// passing through every control (a box left shows its number through the
+// mask) leaves it alike, and so does the same number typed otherwise ("1500"
+// for 1500.00) once its box is left; another number does not.
+TEST_F(Controls, TheFocusPassingThroughLeavesWhatAWindowShowsAlike) {
+    const testing_support::FixedToday today("20261213");
+    auto& window = ui::detail::window("frmTest");
+    ui::addTextBox("frmTest", "txtS").text("Прв");
+    ui::addNumberBox("frmTest", "txtN", "999999.99").number(1500);
+    ui::addComboBox("frmTest", "cbS").items({"1-Ана", "2-Бојан"}, 1);
+    ui::addDatePicker("frmTest", "txtDate").date("20261201");
+    const std::vector<std::string> opened = ui::Win("frmTest").shown();
+    const auto walk = [&window] {
+        for (auto& control : window.controls) ui::detail::focusByKey(window, control.get());
+    };
+    walk();
+    EXPECT_EQ(ui::Win("frmTest").shown(), opened);
+    ui::detail::control("frmTest", "txtN").userSet("1500");
+    walk();
+    EXPECT_EQ(ui::Win("frmTest").shown(), opened);
+    ui::detail::control("frmTest", "txtN").userSet("1500.01");
+    walk();
+    EXPECT_NE(ui::Win("frmTest").shown(), opened);
+}
+
 TEST(WindowSize, IsTheOuterSizeAndTheClientAreaIsThatLessTheFrame) {
     testing_support::RecordingInteraction seam;
     for (const bool sizable : {true, false}) {

@@ -188,22 +188,20 @@ TEST(OrderSave, InsertAndUpdate) {
               std::string::npos);
     EXPECT_TRUE(insert.ends_with("', '3', '11', '12', '13', '14', '0');")) << insert;
     const std::string update = treasury::orderStatement(values, "42");
-    EXPECT_TRUE(update.starts_with("update Nalozi set DatumNaPodnesuvanje = CASE WHEN DatumNaDospeanost IS "
-                                   "'20261210' AND SmetkaZadolzuva IS 'DEBITED' AND "))
+    EXPECT_TRUE(update.starts_with("update Nalozi set DatumNaPodnesuvanje = '',  DatumNaDospeanost = '20261210',  "
+                                   "SmetkaZadolzuva = 'DEBITED', "))
         << update;
-    EXPECT_NE(update.find(" AND KontaPrimaciID IS '0' THEN DatumNaPodnesuvanje ELSE '' END,  DatumNaDospeanost = "
-                          "'20261210', "),
-              std::string::npos)
-        << update;
+    EXPECT_NE(update.find(" CelNaDoznaka = 'Д''Арк', "), std::string::npos) << update;
     EXPECT_TRUE(update.ends_with("',  KontaPrimaciID = '0' WHERE ID = '42';")) << update;
 }
 
-// Order 5 of the fixture, submitted on 01.12.2026, saved again: stored as it
-// is (its amount 100 written as "100.00") it stays submitted; any stored value
-// changed, by a cent or a blank, makes it unsubmitted.
+// Order 5 of the fixture, submitted on 01.12.2026, saved again: every update
+// stores it unsubmitted with the values written, the values it holds too
+// (the amount 100 written as "100.00"): an edit confirmed untouched is kept
+// by its window, which then writes nothing.
 class OrderResave : public orders_fixture::OrdersDb {};
 
-TEST_F(OrderResave, KeepsTheSubmissionOnlyWhenNothingChanges) {
+TEST_F(OrderResave, EveryUpdateStoresTheOrderUnsubmitted) {
     const std::vector<std::string> stored = {
         "",   "20261201", "100000000063095", "788014101263814", "423110", "11", "Поднесен", "000000",
         treasury::amountText(10000, 19), "300000000211222", "Книжарница", "", "", "", "", "60", "2", "",
@@ -211,13 +209,12 @@ TEST_F(OrderResave, KeepsTheSubmissionOnlyWhenNothingChanges) {
     const struct {
         std::size_t column;  // 0: none changed
         const char* value;
-        const char* submitted;
     } cases[] = {
-        {0, "", "20261201"},
-        {8, "             100.01", ""},
-        {10, "Книжарница ", ""},
-        {21, "4", ""},
-        {14, "Ф-1", ""},
+        {0, ""},
+        {8, "             100.01"},
+        {10, "Книжарница "},
+        {21, "4"},
+        {14, "Ф-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(treasury::ORDERCOLUMNS[c.column]);
@@ -225,9 +222,9 @@ TEST_F(OrderResave, KeepsTheSubmissionOnlyWhenNothingChanges) {
         std::vector<std::string> values = stored;
         if (c.column) values[c.column] = c.value;
         ASSERT_TRUE(shell::MISCSQL1(db, treasury::orderStatement(values, "5")));
-        EXPECT_EQ(rows("SELECT DatumNaPodnesuvanje FROM Nalozi WHERE ID = 5").at(0, 0), c.submitted);
-        EXPECT_EQ(rows("SELECT quote(Iznos), NazivPrimac FROM Nalozi WHERE ID = 5").row(0),
-                  (std::vector<std::string>{c.column == 8 ? "100.01" : "100", values[10]}));
+        EXPECT_EQ(rows("SELECT DatumNaPodnesuvanje FROM Nalozi WHERE ID = 5").at(0, 0), "");
+        EXPECT_EQ(rows("SELECT quote(Iznos), NazivPrimac, PovikuvanjeNaBroj, PrimaciID FROM Nalozi WHERE ID = 5").row(0),
+                  (std::vector<std::string>{c.column == 8 ? "100.01" : "100", values[10], values[14], values[21]}));
     }
 }
 
