@@ -24,12 +24,4 @@ std::string assignments(const std::vector<std::pair<std::string, std::string>>& 
     return out;
 }
 
-std::string holds(const std::string& column, std::string_view value) { return column + " IS " + shell::quoted(value); }
-
-std::string keptWhen(const std::string& column, const std::vector<std::string>& tests) {
-    std::string all;
-    for (const std::string& test : tests) all += (all.empty() ? "" : " AND ") + test;
-    return "CASE WHEN " + all + " THEN " + column + " ELSE '' END";
-}
-
 }  // namespace registers

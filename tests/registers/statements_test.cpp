@@ -63,44 +63,4 @@ TEST(RegisterStatements, RoundTripOnADatabase) {
               (std::vector<std::string>{"112", "Авторски'", "100", "1", "2"}));
 }
 
-// A date column is kept by an UPDATE that stores in each column what it
-// holds, as SQLite stores it: numbers by value, texts byte for byte.
-TEST(RegisterStatements, KeptUnlessAStoredValueChanges) {
-    testing_support::RecordingInteraction seam;
-    const testing_support::MemoryDatabase db;
-    ASSERT_TRUE(shell::MISCSQL1(db, "CREATE TABLE t (ID INTEGER PRIMARY KEY, Datum CHAR(8), v NUMERIC(19,2), "
-                                    "n INTEGER, c CHAR(8), x TEXT)"));
-    struct Case {
-        const char* column;
-        const char* stored;  // an SQL literal
-        const char* written;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"v", "1500", "            1500.00", true},
-        {"v", "1500.5", "1500.50", true},
-        {"v", "'1500,00'", "1500,00", true},  // no number: stored as the text it is
-        {"v", "1500", "1500.01", false},
-        {"n", "7", "        7", true},
-        {"n", "7", "8", false},
-        {"n", "NULL", "", false},
-        {"c", "'ab'", "ab", true},
-        {"c", "'ab  '", "ab", false},
-        {"c", "''", "        ", false},  // eight blanks are not the empty text
-        {"x", "'Д''Арк'", "Д'Арк", true},
-        {"x", "'ред 1' || char(13, 10) || 'ред 2'", "ред 1\nред 2", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.column) + " " + c.stored + " <- '" + c.written + "'");
-        ASSERT_TRUE(shell::MISCSQL1(db, "DELETE FROM t; INSERT INTO t (ID, Datum, v, n, c, x) VALUES "
-                                        "(1, '20261201', 1, 1, 'c', 'x');"
-                                        "UPDATE t SET " + std::string(c.column) + " = " + c.stored + ";"));
-        const std::string kept = keptWhen("Datum", {holds(c.column, c.written)});
-        ASSERT_TRUE(shell::MISCSQL1(db, "UPDATE t SET Datum = " + kept + " WHERE ID = 1;"));
-        EXPECT_EQ(shell::SQL(db, "SELECT Datum FROM t").at(0, 0), c.kept ? "20261201" : "");
-    }
-    EXPECT_EQ(keptWhen("Datum", {holds("a", "1"), holds("b", "O'K")}),
-              "CASE WHEN a IS '1' AND b IS 'O''K' THEN Datum ELSE '' END");
-}
-
 }  // namespace
