@@ -211,7 +211,10 @@ void IsplakjaciChange(const std::shared_ptr<listkit::ListState>& list, bool isNe
                     .width = 800,
                     .height = 500,
                     .isNew = isNew,
-                    .controls = [&](const std::string&) { addControls(*state, working, kindPosition(state->kind), std::move(*accounts)); },
+                    .controls =
+                        [&](const std::string&) {
+                            addControls(*state, working, kindPosition(state->kind), std::move(*accounts));
+                        },
                     .save = [list, state] { ISPLAKJACISAVE(list, *state); }});
 }
 

@@ -39,8 +39,8 @@ struct Report : registers::PayerSelection {
 // act on for a payer other than the one the window holds.
 bool IZVESTAJTREZORGETDATA(Report& r, const std::string& payerId, const OrderFilter& filter) {
     const bool chosen = r.choose(payerId);
-    showOrders(*r.list,
-               chosen ? std::move(shell::SQL(shell::app().DB, reportQuery(payerId, filter)).value()) : ui::TextTable());
+    showOrders(*r.list, chosen ? std::move(shell::SQL(shell::app().DB, reportQuery(payerId, filter)).value())
+                               : ui::TextTable());
     return chosen;
 }
 

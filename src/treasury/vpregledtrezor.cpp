@@ -41,8 +41,8 @@ using Overview = registers::PayerSelection;
 // act on for a payer other than the one the window holds.
 bool VPREGLEDTREZORGETDATA(Overview& o, const std::string& payerId, const OrderFilter& filter) {
     const bool chosen = o.choose(payerId);
-    showOrders(*o.list,
-               chosen ? std::move(shell::SQL(shell::app().DB, overviewQuery(payerId, filter)).value()) : ui::TextTable());
+    showOrders(*o.list, chosen ? std::move(shell::SQL(shell::app().DB, overviewQuery(payerId, filter)).value())
+                               : ui::TextTable());
     return chosen;
 }
 
@@ -63,7 +63,8 @@ void VPREGLEDTREZOROK(Overview& o, const OrderFilterCombos& combos) {
 
 void VPREGLEDTREZORFILTER(const std::shared_ptr<Overview>& o) {
     using namespace vocab;
-    const outcome::Result<ui::TextTable> proposed = shell::SQL(shell::app().DB, unsubmittedDueRangeQuery(o->MISPLAKJACIID));
+    const outcome::Result<ui::TextTable> proposed =
+        shell::SQL(shell::app().DB, unsubmittedDueRangeQuery(o->MISPLAKJACIID));
     if (!proposed.ok()) return;
     const ui::TextTable& range = proposed.value();
     const std::string today = desktop::today();

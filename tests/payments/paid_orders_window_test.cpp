@@ -127,8 +127,9 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
     batch();
 
     // The orders stand, stored as submitted.
-    EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Obrazec || ':' || DatumNaPodnesuvanje, ' ') FROM Nalozi").value().at(0, 0),
-              "60:20261210 70:20261210");
+    EXPECT_EQ(
+        shell::SQL(db, "SELECT group_concat(Obrazec || ':' || DatumNaPodnesuvanje, ' ') FROM Nalozi").value().at(0, 0),
+        "60:20261210 70:20261210");
     // The complete file stays beside the name it could not take, under a name of its own.
     ASSERT_TRUE(fs::is_directory(target));
     const std::string bytes = testing_support::fileBytes(kept);
@@ -154,7 +155,8 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
     EXPECT_EQ(ui.shown[0], "info|" + vocab::CPORGRESKA + "|" + vocab::CPORZADRZANZAPRAKJANJE + kept.string());
     EXPECT_EQ(testing_support::fileBytes(kept), bytes);
     // Every stored order stands in a file of the folder.
-    EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Obrazec, ' ') FROM (SELECT Obrazec FROM Nalozi ORDER BY Obrazec)").value()
+    EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Obrazec, ' ') FROM (SELECT Obrazec FROM Nalozi ORDER BY Obrazec)")
+                  .value()
                   .at(0, 0),
               "60 60 70 70");
     EXPECT_EQ(formsInFiles(trezor), (std::vector<std::string>{"60", "60", "70", "70"}));

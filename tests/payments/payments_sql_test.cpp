@@ -122,7 +122,8 @@ TEST_F(PaymentsSql, ACopyIsANewUnpaidItemWithTheSameAmountsTextsAndReferences) {
     const auto copies = shell::SQL(db,
                                    "SELECT DatumNaPlacanje, DatumPeriodOd, IznosBruto, IznosNeto, IznosDanok, "
                                    "BrojResenieDo, DatumResenieDo, Komentar, IsplakjaciZiroSmetkiID, "
-                                   "PrimaciZiroSmetkiID, TipoviKalkulaciiID FROM Transakcii WHERE ID > 5 ORDER BY ID").value();
+                                   "PrimaciZiroSmetkiID, TipoviKalkulaciiID FROM Transakcii WHERE ID > 5 ORDER BY ID")
+                            .value();
     ASSERT_EQ(copies.rows(), 2u);
     EXPECT_EQ(copies.row(0), (Ids{"", "", "2000", "1900", "100", "", "        ", "белешка", "1", "1", "1"}));
     EXPECT_EQ(copies.row(1), (Ids{"", "", "4000", "3900", "100", "Р'1", "20240115", "белешка", "1", "2", "1"}));

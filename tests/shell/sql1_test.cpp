@@ -254,7 +254,8 @@ TEST_F(Sql1, SplicedValuesStayLiterals) {
 TEST_F(Sql1, IntegerIdsCompareEqualQuoted) {
     ASSERT_TRUE(MISCSQL1(db, "INSERT INTO t (ID, Name) VALUES (7, 'a');"));
     EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE ID = " + shell::quoted("7")).value().at(0, 0), "a");
-    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE ID IN (" + shell::quotedValues({"7", "8"}) + ")").value().at(0, 0), "a");
+    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE ID IN (" + shell::quotedValues({"7", "8"}) + ")").value().at(0, 0),
+              "a");
 }
 
 // Another program holding the file: a read that cannot be made is said as
