@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     const double open = best([] { payments::TRANSAKCII(); }, closeList);
     const double plain = best([&] { readPlain(db, query); });
     report("open: window, query, shown rows", open, "sqlite3 into vector<string>", plain);
-    const ui::TextTable stored = shell::SQL(db, query);
+    const ui::TextTable stored = shell::SQL(db, query).value();
     const double shape = best([&] { payments::shownItemRows(stored); });
     report("  of which: dates and amounts shown", shape, "sqlite3 into vector<string>", plain);
 

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
 
     std::printf("list-window toolkit, %d rows x %d columns, best of %d runs\n", rowCount, columnCount, runs);
 
-    const double fill = best([&] { listkit::fill(*state, shell::SQL(db, select)); },
+    const double fill = best([&] { listkit::fill(*state, shell::SQL(db, select).value()); },
                              [&] { listkit::fill(*state, ui::TextTable(columnCount)); });
     const double plain = best([&] { readPlain(db, select); });
     report("fill: query into the grid", fill, "sqlite3 into vector<string>", plain);
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     listkit::fill(*state, ui::TextTable(columnCount));
     malloc_trim(0);
     const long before = residentBytes();
-    listkit::fill(*state, shell::SQL(db, select));
+    listkit::fill(*state, shell::SQL(db, select).value());
     malloc_trim(0);
     const long held = residentBytes() - before;
     const std::size_t raw = grid.rows().textBytes();

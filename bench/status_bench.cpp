@@ -67,7 +67,7 @@ int main() {
     const double prepared = bench::best([&] { preparedPerId(db, ids, "20261210"); },
                                         [&] { bench::must(shell::MISCSQL1(db, "UPDATE Nalozi SET DatumNaPodnesuvanje = ''")); },
                                         runs);
-    const auto submitted = shell::SQL(db, "SELECT count(*) FROM Nalozi WHERE DatumNaPodnesuvanje = '20261210'");
+    const auto submitted = shell::SQL(db, "SELECT count(*) FROM Nalozi WHERE DatumNaPodnesuvanje = '20261210'").value();
     std::printf("  (%s orders submitted)\n", submitted.empty() ? "?" : submitted.at(0, 0).c_str());
     const bench::Columns columns{.what = 38, .baseline = 34, .ratio = 6};
     bench::report("submission: one statement bound per row", changed, "one prepared UPDATE bound per ID", prepared,

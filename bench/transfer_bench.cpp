@@ -102,7 +102,7 @@ int main() {
         db = openDatabase(database);
     };
     const double transfer = best([&] { payments::PREFRLI(db, records, item, 2026); }, fresh);
-    const std::string transferred(shell::SQL(db, "SELECT COUNT(*) FROM Transakcii").cell(0, 0));
+    const std::string transferred(shell::SQL(db, "SELECT COUNT(*) FROM Transakcii").value().cell(0, 0));
     // The same number of rows inserted with fixed statements, without a lookup or a computed value.
     const double inserts = best(
         [&] {

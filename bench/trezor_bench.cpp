@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> ids;
     for (std::size_t r = 0; r < rows.rows(); ++r) ids.push_back(rows.at(r, 0));
     registers::CurrentPayer payer;
-    registers::ISPLAKJACICITAJ("1", payer);
+    if (!registers::ISPLAKJACICITAJ("1", payer)) return 1;
     treasury::OverviewBatch batch;
     // Each from the same heap: what earlier steps freed given back first, so
     // that neither reuses pages the other had to fault in.
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
         for (const std::string& id : ids) bench::must(t.run(set, {"20261210", id}));
         bench::must(t.commit());
     });
-    const auto submitted = shell::SQL(db, "SELECT count(*) FROM Nalozi WHERE DatumNaPodnesuvanje = '20261210'");
+    const auto submitted = shell::SQL(db, "SELECT count(*) FROM Nalozi WHERE DatumNaPodnesuvanje = '20261210'").value();
     std::printf("  (%zu bytes in the file, %s orders submitted, %s)\n", bytes.size(),
                 submitted.empty() ? "?" : submitted.at(0, 0).c_str(), answers.shown.back().c_str());
     report("confirm: batch, file, preview, submission", confirm, "re-read + prepared UPDATEs + write, sync",

@@ -42,7 +42,8 @@ void layout(const RecordListSpec& definition, const ListState& s) {
 }
 
 void load(const RecordListSpec& definition, ListState& s) {
-    ui::TextTable rows = shell::SQL(shell::app().DB, definition.query());
+    // A read that failed has been said and leaves no line to act on.
+    ui::TextTable rows = std::move(shell::SQL(shell::app().DB, definition.query()).value());
     if (definition.shape) definition.shape(rows);
     fill(s, std::move(rows));
     layout(definition, s);

@@ -11,10 +11,14 @@ namespace payments {
 
 std::shared_ptr<ItemFilterRows> readItemFilterRows() {
     auto rows = std::make_shared<ItemFilterRows>();
-    sqlite3* db = shell::app().DB;
-    rows->recipients = shell::SQL(db, RECIPIENTROWS);
-    rows->revenue.revenueTypes = shell::SQL(db, revenueTypeRows(false));
-    rows->paymentTypes = shell::SQL(db, PAYMENTTYPEROWS);
+    const std::pair<ui::TextTable*, std::string> reads[] = {{&rows->recipients, RECIPIENTROWS},
+                                                            {&rows->revenue.revenueTypes, revenueTypeRows(false)},
+                                                            {&rows->paymentTypes, PAYMENTTYPEROWS}};
+    for (const auto& [into, query] : reads) {
+        outcome::Result<ui::TextTable> read = shell::SQL(shell::app().DB, query);
+        if (!read.ok()) return nullptr;
+        *into = std::move(read.value());
+    }
     return rows;
 }
 

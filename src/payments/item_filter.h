@@ -20,7 +20,9 @@ struct ItemFilterChoice {
     std::string recipientId, revenueTypeId, subRevenueId, paymentTypeId;
 };
 
-// The four lookups, read when the filter opens.
+// The four lookups, read when the filter opens; none after the message of a
+// read that failed: the dialog does not open, rather than offer a list cut
+// short as complete.
 std::shared_ptr<ItemFilterRows> readItemFilterRows();
 
 // Items of lookup rows behind a blank first item: second value trimmed, "-",

@@ -38,9 +38,13 @@ struct Report : registers::PayerSelection {
     Paid IPLATENI = Paid::All;
 };
 
-void IZVESTAJGETDATA(Report& r, const ReportFilter& filter) {
-    r.choose(filter.payerId);
-    showItems(*r.list, shell::SQL(shell::app().DB, reportQuery(filter)));
+// False when the payer could not be read (its message shown): the grid is
+// then emptied, as after a list read that failed, so that no line is left to
+// act on for a payer other than the one the window holds.
+bool IZVESTAJGETDATA(Report& r, const ReportFilter& filter) {
+    const bool chosen = r.choose(filter.payerId);
+    showItems(*r.list, chosen ? std::move(shell::SQL(shell::app().DB, reportQuery(filter)).value()) : ui::TextTable());
+    return chosen;
 }
 
 void IZVESTAJOK(Report& r, const ui::TextTable& accounts, const ItemFilterRows& rows) {
@@ -67,7 +71,10 @@ void IZVESTAJOK(Report& r, const ui::TextTable& accounts, const ItemFilterRows& 
 void IZVESTAJFILTER(const std::shared_ptr<Report>& r) {
     using namespace vocab;
     const auto rows = readItemFilterRows();
-    const ui::TextTable accounts = shell::SQL(shell::app().DB, payerAccountRows(r->MISPLAKJACIID));
+    if (!rows) return;
+    outcome::Result<ui::TextTable> read = shell::SQL(shell::app().DB, payerAccountRows(r->MISPLAKJACIID));
+    if (!read.ok()) return;
+    const ui::TextTable accounts = std::move(read.value());
     listkit::openFilterDialog(
         FILTER, CTITFILTERIZVESTAJ,
         [&] {
@@ -157,7 +164,12 @@ void addControls(const std::shared_ptr<Report>& r) {
     ui::addComboBox(WINDOW, PAYERS)
         .items(r->payers.items, 1)
         .tooltip(CTOOLTIPISPLAKJACI)
-        .onChange([r] { IZVESTAJGETDATA(*r, {.payerId = r->payers.idAt(ui::Ctl(WINDOW, PAYERS).value())}); });
+        .onChange([r] {
+            const ui::Ctl payers(WINDOW, PAYERS);
+            // A payer that could not be read is not taken: the window stays on the one it holds.
+            if (!IZVESTAJGETDATA(*r, {.payerId = r->payers.idAt(payers.value())}))
+                registers::showChosenPayer(payers, r->payers.rows, r->MISPLAKJACIID);
+        });
     const auto button = [&](const char* name, const std::string& caption, const std::string& tooltip,
                             std::function<void(const Report&)> action) {
         ui::addButton(WINDOW, name).text(caption).tooltip(tooltip).onClick([r, action] { action(*r); });

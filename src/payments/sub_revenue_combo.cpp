@@ -26,7 +26,14 @@ void CHANGETIPOVIPRIHODI(int position, const std::string& window, const std::str
         return;
     }
     const std::string revenueType = shell::comboId(rows.revenueTypes, position - offset);
-    if (!revenueType.empty()) rows.subRevenues = shell::SQL(shell::app().DB, subRevenueRows(revenueType));
+    if (!revenueType.empty()) {
+        outcome::Result<ui::TextTable> read = shell::SQL(shell::app().DB, subRevenueRows(revenueType));
+        if (!read.ok()) {  // said as it is, never as an empty table; the combo offers no choice
+            subRevenues.deleteAllItems();
+            return;
+        }
+        rows.subRevenues = std::move(read.value());
+    }
     if (rows.subRevenues.empty()) {
         subRevenues.deleteAllItems();
         ui::msgInfo(vocab::CPORPRAZNAPOTPRIHODI, vocab::CPORGRESKA);

@@ -28,15 +28,14 @@ const std::string LIST = "frmTransakcii";
 
 // The payers of the combo; none keeps the window from opening.
 bool admitted(ItemsWindow& w) {
-    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, PAYERROWS);
-    if (!payers) return false;  // a locked file is no empty table: said as it is
-    w.payers = std::move(*payers);
+    outcome::Result<ui::TextTable> payers = shell::SQL(shell::app().DB, PAYERROWS);
+    if (!payers.ok()) return false;  // a read that failed is no empty table: said as it is
+    w.payers = std::move(payers.value());
     if (w.payers.empty()) {
         ui::msgInfo(vocab::CPORISPLAKJACNEPOSTOI, vocab::CPORGRESKA);
         return false;
     }
     w.MISPLAKJACIID = w.payers.at(0, 0);
-    registers::ISPLAKJACICITAJ(w.MISPLAKJACIID, w.payer);
     return true;
 }
 
@@ -86,7 +85,6 @@ void TRANSAKCII() {
 void TRANSAKCIIGETDATA(ItemsWindow& w, const std::shared_ptr<listkit::ListState>& list, const std::string& payerId) {
     w.MISPLAKJACIID = payerId;
     listkit::reload(list);
-    registers::ISPLAKJACICITAJ(w.MISPLAKJACIID, w.payer);
 }
 
 }  // namespace payments

@@ -6,7 +6,6 @@
 
 #include "listkit/list_state.h"
 #include "platform/text/text_table.h"
-#include "registers/current_payer.h"
 
 namespace payments {
 
@@ -14,11 +13,11 @@ namespace payments {
 void TRANSAKCII();
 
 // The window's state beside its list state, owned by the window while it is
-// open; the edit window reads the chosen payer from it.
+// open; the edit window reads the chosen payer from it. No item of this window
+// carries the payer's own fields, so none are read for it.
 struct ItemsWindow {
     ui::TextTable payers;        // ID, ID, name and seat
     std::string MISPLAKJACIID;   // the chosen payer
-    registers::CurrentPayer payer;
 };
 
 // Makes the payer the chosen one and loads its items.

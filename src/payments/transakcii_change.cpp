@@ -167,8 +167,14 @@ void CHANGENETO(ItemEdit& state) { calculate(state, false); }
 
 void FILTERZIROSMETKIPRIMACI(ItemEdit& state, int recipientPosition) {
     state.recipientAccounts = Lookup();
-    state.recipientAccounts.rows =
+    outcome::Result<ui::TextTable> read =
         shell::SQL(shell::app().DB, recipientAccountRows(state.recipients.idAt(recipientPosition)));
+    if (!read.ok()) {  // said as it is, never as a recipient without accounts; the save refuses no account
+        ui::Ctl(EDIT, "cbTransakciiPrimaciZiroSmetki").deleteAllItems();
+        state.LGRESKANEMAZIROPRIMAC = true;
+        return;
+    }
+    state.recipientAccounts.rows = std::move(read.value());
     auto items = registers::showRecipientAccounts(ui::Ctl(EDIT, "cbTransakciiPrimaciZiroSmetki"),
                                                   state.recipientAccounts.rows);
     state.LGRESKANEMAZIROPRIMAC = !items;
@@ -340,14 +346,14 @@ bool loadLookups(ItemEdit& s, const ui::Ctl& grid, const std::string& payerId) {
 
     std::string recipient;
     if (!isNew) {
-        const std::optional<ui::TextTable> owner =
-            shell::rowsUnlessBusy(shell::app().DB, recipientOfAccount(own(item::RECIPIENTACCOUNTID)));
-        if (!owner) return false;  // a locked file is no missing account: said as it is
-        if (owner->empty()) {
+        const outcome::Result<ui::TextTable> owner =
+            shell::SQL(shell::app().DB, recipientOfAccount(own(item::RECIPIENTACCOUNTID)));
+        if (!owner.ok()) return false;  // a read that failed is no missing account: said as it is
+        if (owner.value().empty()) {
             ui::msgInfo(CPORPRIMACPROBLEMI, CPORGRESKA);
             return false;
         }
-        recipient = owner->at(0, 0);
+        recipient = owner.value().at(0, 0);
     }
     auto payerAccounts =
         registers::lookup(payerAccountRows(payerId), CPORNEMAZIROSMETKAISPLAKJAC, own(item::PAYERACCOUNTID), isNew);
@@ -357,7 +363,9 @@ bool loadLookups(ItemEdit& s, const ui::Ctl& grid, const std::string& payerId) {
     if (!recipients) return false;
     s.recipients = std::move(*recipients);
     if (isNew) recipient = s.recipients.idAt(1);
-    s.recipientAccounts.rows = shell::SQL(shell::app().DB, recipientAccountRows(recipient));
+    outcome::Result<ui::TextTable> recipientAccounts = shell::SQL(shell::app().DB, recipientAccountRows(recipient));
+    if (!recipientAccounts.ok()) return false;
+    s.recipientAccounts.rows = std::move(recipientAccounts.value());
     s.LGRESKANEMAZIROPRIMAC = s.recipientAccounts.rows.empty();
     s.recipientAccounts.initial = shell::NAPUNINIZIZAKOMBO(s.recipientAccounts.items, s.recipientAccounts.rows,
                                                            own(item::RECIPIENTACCOUNTID), isNew);

@@ -41,10 +41,12 @@ std::string_view textValue(const std::string& text) { return shell::isBlank(text
 
 }  // namespace
 
-std::string NAJDICID(sqlite3* db, const std::string& table, const std::string& column, const std::string& value) {
-    const auto rows = shell::SQL(db, "SELECT ID, " + column + " FROM " + table + " WHERE " + column + " = '" +
-                                         shell::doubleQuotes(value) + "'");
-    return rows.empty() ? std::string() : std::string(rows.cell(0, 0));
+outcome::Result<std::string> NAJDICID(sqlite3* db, const std::string& table, const std::string& column,
+                                      const std::string& value) {
+    const auto rows = shell::read(db, "SELECT ID, " + column + " FROM " + table + " WHERE " + column + " = '" +
+                                          shell::doubleQuotes(value) + "'");
+    if (!rows.ok()) return rows.failure();
+    return rows.value().empty() ? std::string() : std::string(rows.value().cell(0, 0));
 }
 
 outcome::Result<std::unordered_map<std::string, std::string>> municipalityIds(sqlite3* db) {

@@ -22,8 +22,9 @@ struct TransferItem {
 };
 
 // The ID of the first row of `table` whose `column` equals `value`; empty
-// when there is none.
-std::string NAJDICID(sqlite3* db, const std::string& table, const std::string& column, const std::string& value);
+// when there is none; SQLite's message when the rows could not be read.
+outcome::Result<std::string> NAJDICID(sqlite3* db, const std::string& table, const std::string& column,
+                                      const std::string& value);
 // The municipality IDs by code, as NAJDICID finds them, read once for a whole
 // transfer; none when the database has no municipalities.
 outcome::Result<std::unordered_map<std::string, std::string>> municipalityIds(sqlite3* db);

@@ -45,11 +45,15 @@ std::optional<registers::Lookup> payerAccounts(const std::string& payerId) {
     return registers::lookup(payerAccountRows(payerId), vocab::CPORNEMAZIROSMETKAISPLAKJAC, "", true);
 }
 
+// A payer that could not be read leaves the grid without a line to export
+// under the account the combo now shows; so does a list read that failed
+// (both said as they are).
 void VPREGLEDGETDATA(Overview& o, const std::string& payerId, const OverviewFilter& filter) {
-    o.choose(payerId);
+    const bool chosen = o.choose(payerId);
     const int account = ui::Ctl(WINDOW, ACCOUNTS).value();
     o.MISPLAKJACIZIRO = account >= 1 ? o.accounts.rows.at(static_cast<std::size_t>(account - 1), 2) : "";
-    showItems(*o.list, shell::SQL(shell::app().DB, overviewQuery(filter)));
+    showItems(*o.list, chosen ? std::move(shell::SQL(shell::app().DB, overviewQuery(filter)).value())
+                              : ui::TextTable(layouts::AHEADERSTRANSAKCII.size()));
 }
 
 // Loads the chosen payer and account without conditions.
@@ -61,15 +65,18 @@ void loadChosen(Overview& o) {
 // A payer without accounts leaves nothing to list or export: the grid empties
 // and the filter and the export wait for a payer that has accounts.
 void FILTERZIROSMETKIISPLAKJACI(Overview& o, int position) {
+    const std::string payerId = o.payers.idAt(position);
+    // A payer that could not be read is not taken: the window stays on the one it holds.
+    if (!o.choose(payerId)) {
+        registers::showChosenPayer(ui::Ctl(WINDOW, PAYERS), o.payers.rows, o.MISPLAKJACIID);
+        return;
+    }
     const ui::Ctl accounts(WINDOW, ACCOUNTS);
     o.accounts = {};
     accounts.deleteAllItems();
-    const std::string payerId = o.payers.idAt(position);
-    registers::ISPLAKJACICITAJ(payerId, o.payer);
     const auto found = payerAccounts(payerId);
     for (const char* button : {"btnFilter", "btnConfirm"}) ui::Ctl(WINDOW, button).enabled(found.has_value());
     if (!found) {
-        o.MISPLAKJACIID = payerId;
         o.MISPLAKJACIZIRO.clear();
         showItems(*o.list, ui::TextTable(layouts::AHEADERSTRANSAKCII.size()));
         return;
@@ -94,6 +101,7 @@ void VPREGLEDOK(Overview& o, const ItemFilterRows& rows) {
 void VPREGLEDFILTER(const std::shared_ptr<Overview>& o) {
     using namespace vocab;
     const auto rows = readItemFilterRows();
+    if (!rows) return;
     listkit::openFilterDialog(
         FILTER, CTITFILTERVPREGLED, [&] { addItemFilterCombos(FILTER, "VPregled", 60, 40, 100, 300, rows); },
         [o, rows] { VPREGLEDOK(*o, *rows); });

@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/layouts.h"
 #include "shell/refusal.h"
+#include "shell/sql1.h"
 #include "shell/vocabulary.h"
 
 namespace registers {
@@ -98,6 +99,13 @@ void addButton(const AccountPage& p, const char* name, int row, const std::strin
 }
 
 }  // namespace
+
+std::optional<ui::TextTable> storedAccounts(const AccountTables& t, const listkit::EditState& edit) {
+    if (edit.isNew) return ui::TextTable(2);
+    outcome::Result<ui::TextTable> stored = shell::SQL(shell::app().DB, accountsQuery(t, edit.MID));
+    if (!stored.ok()) return std::nullopt;
+    return std::move(stored.value());
+}
 
 void addAccountPage(const AccountPage& p, ui::TextTable stored) {
     using namespace vocab;

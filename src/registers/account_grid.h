@@ -2,9 +2,11 @@
 // The giro-account page of the payer and recipient edit windows: the account
 // grid, held in memory until the record is saved, its Add, Edit and Delete
 // buttons, and the small window that takes one account.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "listkit/record_list.h"
 #include "platform/text/text_table.h"
 #include "registers/giro_accounts.h"
 
@@ -22,6 +24,11 @@ struct AccountPage {
     bool keepBlanks = false;
     AccountTables tables;
 };
+
+// The edited record's stored account rows (ID, number), none for a new one;
+// nothing after a read that failed (its message shown): no edit window opens,
+// whose save would take the empty page for accounts removed and delete them.
+std::optional<ui::TextTable> storedAccounts(const AccountTables& t, const listkit::EditState& edit);
 
 // Adds the page's controls with the stored account rows (ID, number).
 void addAccountPage(const AccountPage& page, ui::TextTable stored);

@@ -24,7 +24,9 @@ struct CurrentPayer {
 };
 
 // Loads the payer whose ID is the decimal text `payerId` into the record,
-// overwriting all its fields.
-void ISPLAKJACICITAJ(const std::string& payerId, CurrentPayer& payer);
+// overwriting all its fields. False after the message of a read that failed,
+// the record as it was: what needs the payer stops there, never going on
+// with a payer left blank.
+[[nodiscard]] bool ISPLAKJACICITAJ(const std::string& payerId, CurrentPayer& payer);
 
 }  // namespace registers

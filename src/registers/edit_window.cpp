@@ -69,9 +69,9 @@ std::string Lookup::idAt(int position) const { return shell::comboId(rows, posit
 
 std::optional<Lookup> lookup(std::string_view query, std::string_view emptyMessage, std::string_view id, bool first) {
     Lookup l;
-    std::optional<ui::TextTable> rows = shell::rowsUnlessBusy(shell::app().DB, query);
-    if (!rows) return std::nullopt;
-    l.rows = std::move(*rows);
+    outcome::Result<ui::TextTable> rows = shell::SQL(shell::app().DB, query);
+    if (!rows.ok()) return std::nullopt;  // a read that failed is no empty table: said as it is
+    l.rows = std::move(rows.value());
     if (l.rows.empty()) {
         ui::msgInfo(emptyMessage, vocab::CPORGRESKA);
         return std::nullopt;

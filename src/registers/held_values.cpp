@@ -10,9 +10,15 @@ outcome::Result<bool> heldByAnother(sqlite3* db, const std::string& table, const
                                                                        " WHERE " + column + " = '" +
                                                                        shell::doubleQuotes(value) + "' ");
     if (!holders.ok()) return holders.failure();
-    for (std::size_t r = 0; r < holders.value().rows(); ++r)
-        if (holders.value().cell(r, 0) != id) return true;
-    return false;
+    const ui::TextTable& rows = holders.value();
+    bool another = false;
+    for (std::size_t r = 0; r < rows.rows(); ++r) {
+        // The record holds it already: the save leaves the value as it is,
+        // whoever else holds it too.
+        if (!id.empty() && rows.cell(r, 0) == id) return false;
+        another = true;
+    }
+    return another;
 }
 
 }  // namespace registers

@@ -99,7 +99,7 @@ void ISPLAKJACISAVE(const std::shared_ptr<listkit::ListState>& list, const Payer
     payersChanged();
 }
 
-void addControls(const PayerEdit& state, const Payer& v, int kind) {
+void addControls(const PayerEdit& state, const Payer& v, int kind, ui::TextTable accounts) {
     using namespace vocab;
     // A box takes no more characters than its column, of the same name, stores.
     const std::string table = payerCreateStatements().at(1);  // after the municipalities
@@ -160,8 +160,7 @@ void addControls(const PayerEdit& state, const Payer& v, int kind) {
                CTOOLTIPVIDNASLOG)
         .text(v.vidNaSlog);
 
-    const std::string stored = accountsQuery(payerAccounts(), state.edit.MID);
-    addAccountPage(accountPage(), state.edit.isNew ? ui::TextTable(2) : shell::SQL(shell::app().DB, stored));
+    addAccountPage(accountPage(), std::move(accounts));
 }
 
 // The treasury kind's combo position: an empty kind is "FZM", one that is
@@ -207,12 +206,17 @@ void IsplakjaciChange(const std::shared_ptr<listkit::ListState>& list, bool isNe
     auto municipalities = lookup(MUNICIPALITYROWS, vocab::CPORPRAZNAOPSTINI, working.opstiniId, isNew);
     if (!municipalities) return;
     state->municipalities = std::move(*municipalities);
+    auto accounts = storedAccounts(payerAccounts(), state->edit);
+    if (!accounts) return;
     state->kind = working.vidNaTrezor;
     openEditWindow({.name = EDIT,
                     .width = 800,
                     .height = 500,
                     .isNew = isNew,
-                    .controls = [&](const std::string&) { addControls(*state, working, kindPosition(state->kind)); },
+                    .controls =
+                        [&](const std::string&) {
+                            addControls(*state, working, kindPosition(state->kind), std::move(*accounts));
+                        },
                     .save = [list, state] { ISPLAKJACISAVE(list, *state); }});
 }
 

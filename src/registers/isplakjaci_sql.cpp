@@ -119,8 +119,11 @@ RecordSave payerSave(const Payer& p, const std::string& id) {
             .foreignMessage = vocab::CPORISPLAKJACZIROVECPOSTOJI};
 }
 
-void ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& payer) {
-    const auto rows = shell::SQL(db, payerQuery("o.Sifra") + " WHERE i.ID = '" + doubleQuotes(payerId) + "'");
+outcome::Failure ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& payer) {
+    const outcome::Result<ui::TextTable> read =
+        shell::read(db, payerQuery("o.Sifra") + " WHERE i.ID = '" + doubleQuotes(payerId) + "'");
+    if (!read.ok()) return read.failure();
+    const ui::TextTable& rows = read.value();
     const auto value = [&](std::size_t column) { return rows.empty() ? std::string() : rows.at(0, column); };
     payer.MISPLAKJACINAZIV = value(1);
     payer.MISPLAKJACISEDISTE = value(4);
@@ -131,10 +134,13 @@ void ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& paye
     payer.MKRATENKAINSTITUCIJA = utf8::fitBytes(value(11), CurrentPayer::abbreviationBytes);
     payer.MVIDNATREZOR = utf8::fitBytes(value(12), CurrentPayer::treasuryKindBytes);
     payer.MPROGRAMAZADOLZUVA = utf8::fitBytes(value(13), CurrentPayer::programmeBytes);
+    return {};
 }
 
-void ISPLAKJACICITAJ(const std::string& payerId, CurrentPayer& payer) {
-    ISPLAKJACICITAJ(shell::app().DB, payerId, payer);
+bool ISPLAKJACICITAJ(const std::string& payerId, CurrentPayer& payer) {
+    const outcome::Failure failure = ISPLAKJACICITAJ(shell::app().DB, payerId, payer);
+    shell::showFailure(failure);
+    return !failure.failed();
 }
 
 }  // namespace registers

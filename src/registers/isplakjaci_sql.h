@@ -44,7 +44,8 @@ std::string payerUpdate(const Payer& p, const std::string& id);
 RecordSave payerSave(const Payer& p, const std::string& id);
 
 // ISPLAKJACICITAJ on a given database. A payer ID that matches no payer
-// leaves the texts empty and the fixed-width fields blank.
-void ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& payer);
+// leaves the texts empty and the fixed-width fields blank; a read that failed
+// gives SQLite's message and leaves the record as it was.
+[[nodiscard]] outcome::Failure ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& payer);
 
 }  // namespace registers

@@ -5,13 +5,21 @@
 #include "shell/app_state.h"
 #include "shell/sql1.h"
 #include "shell/typed_columns.h"
+#include "shell/udfs.h"
 #include "shell/vocabulary.h"
 
 namespace registers {
 
-void PayerSelection::choose(const std::string& payerId) {
+bool PayerSelection::choose(const std::string& payerId) {
+    if (!ISPLAKJACICITAJ(payerId, payer)) return false;
     MISPLAKJACIID = payerId;
-    ISPLAKJACICITAJ(payerId, payer);
+    return true;
+}
+
+void showChosenPayer(const ui::Ctl& combo, const ui::TextTable& payerRows, const std::string& payerId) {
+    std::vector<std::string> items;
+    const int position = shell::NAPUNINIZIZAKOMBO(items, payerRows, payerId, false);
+    combo.items(items, position);
 }
 
 bool payerTablePresent(const std::string& missing) {
@@ -32,8 +40,7 @@ bool openPayerSelection(PayerSelection& state, const std::string& window, const 
     auto payers = lookup(PAYERROWS, CPORPRAZNAISPLAKJACI, "", true);
     if (!payers) return false;
     state.payers = std::move(*payers);
-    state.choose(state.payers.idAt(1));
-    return true;
+    return state.choose(state.payers.idAt(1));
 }
 
 }  // namespace registers

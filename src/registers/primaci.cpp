@@ -83,7 +83,7 @@ void PRIMACISAVE(const std::shared_ptr<listkit::ListState>& list, const Recipien
     listkit::reload(list);
 }
 
-void addControls(const RecipientEdit& state, const Recipient& v) {
+void addControls(const RecipientEdit& state, const Recipient& v, ui::TextTable accounts) {
     using namespace vocab;
     // A box takes no more characters than the column it is stored in.
     const std::string table = recipientCreateStatements().at(1);  // after the municipalities
@@ -124,8 +124,7 @@ void addControls(const RecipientEdit& state, const Recipient& v) {
         .value(v.ddvObvrznik == "1")
         .onPage(TAB, 1);
 
-    const std::string stored = accountsQuery(recipientAccounts(), state.edit.MID);
-    addAccountPage(accountPage(), state.edit.isNew ? ui::TextTable(2) : shell::SQL(shell::app().DB, stored));
+    addAccountPage(accountPage(), std::move(accounts));
 }
 
 }  // namespace
@@ -157,11 +156,13 @@ void PrimaciChange(const std::shared_ptr<listkit::ListState>& list, bool isNew) 
     auto municipalities = lookup(MUNICIPALITYROWS, vocab::CPORPRAZNAOPSTINI, working.opstiniId, isNew);
     if (!municipalities) return;
     state->municipalities = std::move(*municipalities);
+    auto accounts = storedAccounts(recipientAccounts(), state->edit);
+    if (!accounts) return;
     openEditWindow({.name = EDIT,
                     .width = 800,
                     .height = 500,
                     .isNew = isNew,
-                    .controls = [&](const std::string&) { addControls(*state, working); },
+                    .controls = [&](const std::string&) { addControls(*state, working, std::move(*accounts)); },
                     .save = [list, state] { PRIMACISAVE(list, *state); }});
 }
 

@@ -25,17 +25,11 @@ void showFailure(const outcome::Failure& failure) {
 
 void showError(sqlite3* db, std::string_view sql) { showFailure(lastError(db, sql)); }
 
-ui::TextTable SQL(sqlite3* db, std::string_view sql) {
+outcome::Result<ui::TextTable> SQL(sqlite3* db, std::string_view sql) {
     outcome::Result<ui::TextTable> rows = read(db, sql);
+    if (rows.ok()) return rows;
     showFailure(rows.failure());
-    return std::move(rows.value());  // empty after a failure
-}
-
-std::optional<ui::TextTable> rowsUnlessBusy(sqlite3* db, std::string_view sql) {
-    outcome::Result<ui::TextTable> rows = read(db, sql);
-    showFailure(rows.failure());
-    if (rows.failure().is(outcome::Failure::Kind::busy)) return std::nullopt;
-    return std::move(rows.value());
+    return rows.failure().shown();
 }
 
 bool MISCSQL1(sqlite3* db, std::string_view statement) {

@@ -6,7 +6,6 @@
 // calls of shell/sql_calls.h; SQL literals (quoting as shell/sql_text.h
 // does); transactions and savepoints.
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +22,11 @@ namespace shell {
 class Statement;
 
 // The rows of a query as text in SELECT order (NULL as "", numbers as SQLite
-// prints them): empty after no rows, a failure, or no connection.
-[[nodiscard]] ui::TextTable SQL(sqlite3* db, std::string_view sql);
-// The same rows, or nothing after a failure on a file another program holds:
-// a locked file is never taken for an empty table. Any failure is shown.
-[[nodiscard]] std::optional<ui::TextTable> rowsUnlessBusy(sqlite3* db, std::string_view sql);
+// prints them), empty when there are none; after a failure (no connection
+// included), shown here, the failure as told, its kind kept: a read that
+// failed is never taken for an empty table, and the caller decides what
+// stops without it.
+[[nodiscard]] outcome::Result<ui::TextTable> SQL(sqlite3* db, std::string_view sql);
 // Executes statements that return no rows; false after showing the error.
 [[nodiscard]] bool MISCSQL1(sqlite3* db, std::string_view statement);
 // Runs each statement that makes a table or an index (CREATE ... IF NOT

@@ -31,22 +31,34 @@ const std::string ACCOUNTS = "cbImportPlataIsplakjaciZiroSmetki";
 
 struct State {
     registers::Lookup payers;
+    std::string payerId;  // the payer whose fields `payer` holds
     registers::CurrentPayer payer;
     std::array<SalaryFileChoice, 4> files;
 };
 
-// The current payer of `id` and its accounts; nothing (after the message)
-// when it has none.
-std::optional<registers::Lookup> loadPayer(const std::string& id, registers::CurrentPayer& payer) {
-    registers::ISPLAKJACICITAJ(id, payer);
-    return registers::lookup(registers::payerAccountRows(id),
-                             vocab::CPORNEMAZIROSMETKAISPLAKJAC, "", true);
+// The payer of `id` becomes the chosen one, its fields read; false after the
+// message of a read that failed, the chosen payer kept.
+bool choosePayer(State& state, const std::string& id) {
+    if (!registers::ISPLAKJACICITAJ(id, state.payer)) return false;
+    state.payerId = id;
+    return true;
+}
+
+// The accounts of the chosen payer; nothing (after the message) when it has none.
+std::optional<registers::Lookup> payerAccounts(const State& state) {
+    return registers::lookup(registers::payerAccountRows(state.payerId), vocab::CPORNEMAZIROSMETKAISPLAKJAC, "",
+                             true);
 }
 
 void FILTERZIROSMETKIISPLAKJACITREZOR(State& state, int position) {
+    // A payer that could not be read is not taken: the window stays on the one it holds.
+    if (!choosePayer(state, state.payers.idAt(position))) {
+        registers::showChosenPayer(ui::Ctl(WINDOW, PAYERS), state.payers.rows, state.payerId);
+        return;
+    }
     const ui::Ctl accounts(WINDOW, ACCOUNTS);
     accounts.deleteAllItems();
-    if (const auto found = loadPayer(state.payers.idAt(position), state.payer)) accounts.items(found->items, 1);
+    if (const auto found = payerAccounts(state)) accounts.items(found->items, 1);
 }
 
 // One file's button, path label and check box.
@@ -195,7 +207,8 @@ void IMPORTPLATA() {
     if (!payers) return;
     auto state = std::make_shared<State>();
     state->payers = std::move(*payers);
-    const auto accounts = loadPayer(state->payers.idAt(1), state->payer);
+    if (!choosePayer(*state, state->payers.idAt(1))) return;
+    const auto accounts = payerAccounts(*state);
     if (!accounts) return;
     defineWindow(state, *accounts);
     ui::Win(WINDOW).center().activate();

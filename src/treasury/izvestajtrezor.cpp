@@ -34,9 +34,14 @@ struct Report : registers::PayerSelection {
     int IPODNESENI = 3;
 };
 
-void IZVESTAJTREZORGETDATA(Report& r, const std::string& payerId, const OrderFilter& filter) {
-    r.choose(payerId);
-    showOrders(*r.list, shell::SQL(shell::app().DB, reportQuery(payerId, filter)));
+// False when the payer could not be read (its message shown): the grid is
+// then emptied, as after a list read that failed, so that no line is left to
+// act on for a payer other than the one the window holds.
+bool IZVESTAJTREZORGETDATA(Report& r, const std::string& payerId, const OrderFilter& filter) {
+    const bool chosen = r.choose(payerId);
+    showOrders(*r.list, chosen ? std::move(shell::SQL(shell::app().DB, reportQuery(payerId, filter)).value())
+                               : ui::TextTable());
+    return chosen;
 }
 
 // The dialog's four date boxes: name, the remembered date, the label and tooltip.
@@ -79,7 +84,9 @@ void IZVESTAJTREZOROK(Report& r, const OrderFilterCombos& combos) {
 
 void IZVESTAJTREZORFILTER(const std::shared_ptr<Report>& r) {
     using namespace vocab;
-    const OrderFilterCombos combos = orderFilterCombos(r->MISPLAKJACIID);
+    const std::optional<OrderFilterCombos> read = orderFilterCombos(r->MISPLAKJACIID);
+    if (!read) return;
+    const OrderFilterCombos& combos = *read;
     listkit::openFilterDialog(
         FILTER, CTITFILTERIZVESTAJTREZOR,
         [&] {
@@ -152,7 +159,7 @@ void IZVESTAJTREZOR() {
                           [](const listkit::ListState&) { ui::Ctl(WINDOW, "btnConfirm").at(600, 20, 250, 50); },
                       .aboveGridEnd = 600 + 250},
             .payer = PAYER,
-            .load = [r](const std::string& payerId) { IZVESTAJTREZORGETDATA(*r, payerId, {}); }});
+            .load = [r](const std::string& payerId) { return IZVESTAJTREZORGETDATA(*r, payerId, {}); }});
 }
 
 }  // namespace treasury

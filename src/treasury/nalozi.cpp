@@ -36,16 +36,15 @@ bool admitForm(OrderWindow& orders) {
         ui::msgInfo(CPORNEPOSTOECKIOBRAZEC, CPORGRESKA);
         return false;
     }
-    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, payerRowsQuery(*orders.form));
-    if (!payers) return false;  // a locked file is no empty table: said as it is
-    orders.payers = std::move(*payers);
+    outcome::Result<ui::TextTable> payers = shell::SQL(shell::app().DB, payerRowsQuery(*orders.form));
+    if (!payers.ok()) return false;  // a read that failed is no empty table: said as it is
+    orders.payers = std::move(payers.value());
     if (orders.payers.empty()) {
         ui::msgInfo(CPORISPLAKJACNALOGNEPOSTOI, CPORGRESKA);
         return false;
     }
     orders.MISPLAKJACIID = orders.payers.at(0, 0);
-    registers::ISPLAKJACICITAJ(orders.MISPLAKJACIID, orders.payer);
-    return true;
+    return registers::ISPLAKJACICITAJ(orders.MISPLAKJACIID, orders.payer);
 }
 
 void addPayerCombo(const std::shared_ptr<OrderWindow>& orders) {
@@ -101,25 +100,27 @@ void NALOZI(const std::string& formCode) {
 }
 
 void NALOZIGETDATA(OrderWindow& orders, const std::string& payerId) {
+    // A payer that could not be read is not taken: the list stays on the one it holds.
+    if (!registers::ISPLAKJACICITAJ(payerId, orders.payer)) {
+        registers::showChosenPayer(ui::Ctl(LIST, "cbNaloziIsplakjaci"), orders.payers, orders.MISPLAKJACIID);
+        return;
+    }
     orders.MISPLAKJACIID = payerId;
-    registers::ISPLAKJACICITAJ(payerId, orders.payer);
     listkit::reload(orders.list.lock());
 }
 
 PayerOffer followPayers(OrderWindow& orders) {
-    std::optional<ui::TextTable> payers = shell::rowsUnlessBusy(shell::app().DB, payerRowsQuery(*orders.form));
-    if (!payers) return PayerOffer::Unread;
-    orders.payers = std::move(*payers);
+    outcome::Result<ui::TextTable> payers = shell::SQL(shell::app().DB, payerRowsQuery(*orders.form));
+    if (!payers.ok()) return PayerOffer::Unread;
+    orders.payers = std::move(payers.value());
     std::vector<std::string> items;
     const int position = shell::NAPUNINIZIZAKOMBO(items, orders.payers, orders.MISPLAKJACIID, false);
     const bool empty = orders.payers.empty();
     // Filled with its choice, the combo runs no change: the list is loaded here.
     ui::Ctl(LIST, "cbNaloziIsplakjaci").items(items, empty ? 0 : position);
     const std::string chosen = shell::comboId(orders.payers, position);
-    if (!empty && chosen == orders.MISPLAKJACIID) {
-        registers::ISPLAKJACICITAJ(chosen, orders.payer);
-        return PayerOffer::Kept;
-    }
+    if (!empty && chosen == orders.MISPLAKJACIID)
+        return registers::ISPLAKJACICITAJ(chosen, orders.payer) ? PayerOffer::Kept : PayerOffer::Unread;
     NALOZIGETDATA(orders, chosen);
     return empty ? PayerOffer::NoPayer : PayerOffer::Withdrawn;
 }

@@ -26,7 +26,8 @@ struct OrderWindow {
     std::weak_ptr<listkit::ListState> list;  // the list owns this state, through its load
 };
 
-// Makes the payer the chosen one, loads its fields and reloads the list.
+// Makes the payer the chosen one, loads its fields and reloads the list; a
+// payer whose fields could not be read leaves the list and its combo as they were.
 void NALOZIGETDATA(OrderWindow& orders, const std::string& payerId);
 
 // What became of the chosen payer when the form's payers were read again.

@@ -101,8 +101,9 @@ ui::Ctl placed(const OrderEdit& state, ui::Ctl control, int width, std::string_v
 
 // The cash forms take the reference and the identity-card number from the recipient.
 void fillFromRecipient(const std::string& recipientId) {
-    const auto rows = shell::SQL(shell::app().DB, recipientIdentityQuery(recipientId));
-    if (rows.empty()) return;
+    const auto read = shell::SQL(shell::app().DB, recipientIdentityQuery(recipientId));
+    if (!read.ok() || read.value().empty()) return;
+    const ui::TextTable& rows = read.value();
     const auto [code, programme] = identityParts(rows.at(0, 1));
     ctl("txtNaloziPovikuvanjeNaBroj").text(rows.at(0, 2));
     ctl("txtNaloziKontaPrimac").text(code);
@@ -111,7 +112,14 @@ void fillFromRecipient(const std::string& recipientId) {
 
 void FILTERZIROSMETKIPRIMACITREZOR(OrderEdit& state, int position) {
     const std::string recipientId = state.recipients.idAt(position);
-    state.recipientAccounts = shell::SQL(shell::app().DB, registers::recipientAccountRows(recipientId));
+    outcome::Result<ui::TextTable> read = shell::SQL(shell::app().DB, registers::recipientAccountRows(recipientId));
+    if (!read.ok()) {  // said as it is, never as a recipient without accounts; the save refuses no account
+        state.recipientAccounts = ui::TextTable();
+        ctl("cbNaloziPrimaciZiroSmetki").deleteAllItems();
+        state.LGRESKANEMAZIROPRIMAC = !state.form->cash();
+        return;
+    }
+    state.recipientAccounts = std::move(read.value());
     if (state.form->cash()) {
         ctl("cbNaloziPrimaciZiroSmetki").deleteAllItems();
         state.LGRESKANEMAZIROPRIMAC = false;
@@ -128,7 +136,7 @@ void LOSTFOCUSKONTAISPLAKJACI(const OrderEdit& state) {
     if (!state.edit.isNew) return;
     const std::string id = state.kontos.idAt(ctl("cbNaloziKontaIsplakjaci").value());
     const auto rows = shell::SQL(shell::app().DB, accountPurposeQuery(id));
-    if (!rows.empty()) ctl("txtNaloziCelNaDoznaka").text(rows.at(0, 1));
+    if (rows.ok() && !rows.value().empty()) ctl("txtNaloziCelNaDoznaka").text(rows.value().at(0, 1));
 }
 
 std::string rowValue(const ui::TextTable& rows, int position, std::size_t column) {
@@ -291,7 +299,10 @@ void NaloziChange(const std::shared_ptr<OrderWindow>& orders, bool isNew) {
     state->recipients = std::move(*recipients);
 
     const std::string recipientId = state->recipients.idAt(state->recipients.initial);
-    state->recipientAccounts = shell::SQL(shell::app().DB, registers::recipientAccountRows(recipientId));
+    outcome::Result<ui::TextTable> recipientAccounts =
+        shell::SQL(shell::app().DB, registers::recipientAccountRows(recipientId));
+    if (!recipientAccounts.ok()) return;
+    state->recipientAccounts = std::move(recipientAccounts.value());
     state->LGRESKANEMAZIROPRIMAC = state->recipientAccounts.empty();
     std::vector<std::string> recipientAccountItems, unused;
     const int recipientAccountPosition =

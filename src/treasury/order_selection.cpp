@@ -29,16 +29,19 @@ std::vector<std::string> orderTablesCreate() {
 
 namespace {
 
-void addPayerCombo(const std::string& window, const std::string& name, const registers::Lookup& payers,
-                   std::function<void(const std::string& payerId)> changed) {
+void addPayerCombo(const std::string& window, const std::string& name,
+                   const std::shared_ptr<registers::PayerSelection>& state,
+                   std::function<bool(const std::string& payerId)> changed) {
     ui::addLabel(window, "lbl" + name).at(130, 20, 100, 20).text(vocab::CVALUELBLISPLAKJAC);
     const std::string combo = "cb" + name;
     ui::addComboBox(window, combo)
         .at(240, 20, 300, 24)
-        .items(payers.items, 1)
+        .items(state->payers.items, 1)
         .tooltip(vocab::CTOOLTIPISPLAKJACI)
-        .onChange([window, combo, rows = payers.rows, changed = std::move(changed)] {
-            changed(shell::comboId(rows, ui::Ctl(window, combo).value()));
+        .onChange([window, combo, state, changed = std::move(changed)] {
+            const ui::Ctl payers(window, combo);
+            if (!changed(shell::comboId(state->payers.rows, payers.value())))
+                registers::showChosenPayer(payers, state->payers.rows, state->MISPLAKJACIID);
         });
 }
 
@@ -56,7 +59,7 @@ void openOrderSelectionWindow(const std::shared_ptr<registers::PayerSelection>& 
     frame.totals = [](const listkit::ListState& s) { ONSELECTGRIDIZVESTAJTREZOR(s); };
     frame.controls = [window = frame.window, payer = definition.payer, state, load = definition.load,
                       own = std::move(frame.controls)](const std::shared_ptr<listkit::ListState>& list) {
-        addPayerCombo(window, payer, state->payers, load);
+        addPayerCombo(window, payer, state, load);
         if (own) own(list);
     };
     frame.layoutMore = [window = frame.window, payer = definition.payer,
@@ -66,6 +69,7 @@ void openOrderSelectionWindow(const std::shared_ptr<registers::PayerSelection>& 
     };
     frame.aboveGridEnd = std::max(frame.aboveGridEnd, 250 + 300);  // the payer combo
     state->list = listkit::defineSelectionWindow(frame);
+    // The payer read as the window opened stays chosen should this read fail.
     ui::Win(frame.window).onStart([state, load = definition.load] { load(state->MISPLAKJACIID); }).center().activate();
 }
 
@@ -87,9 +91,11 @@ listkit::SelectionTotals ONSELECTGRIDIZVESTAJTREZOR(const listkit::ListState& s)
 
 std::string FilterCombo::idAt(int position) const { return position > 1 ? shell::comboId(rows, position - 1) : ""; }
 
-FilterCombo filterCombo(const std::string& query) {
+std::optional<FilterCombo> filterCombo(const std::string& query) {
+    outcome::Result<ui::TextTable> rows = shell::SQL(shell::app().DB, query);
+    if (!rows.ok()) return std::nullopt;
     FilterCombo combo;
-    combo.rows = shell::SQL(shell::app().DB, query);
+    combo.rows = std::move(rows.value());
     std::vector<std::string> items;
     shell::NAPUNINIZIZAKOMBO(items, combo.rows, "", true);
     combo.items.push_back("");
@@ -97,11 +103,12 @@ FilterCombo filterCombo(const std::string& query) {
     return combo;
 }
 
-OrderFilterCombos orderFilterCombos(const std::string& payerId) {
-    OrderFilterCombos combos;
-    combos.recipients = filterCombo(RECIPIENTROWS);
-    combos.accounts = filterCombo(registers::payerAccountRows(payerId));
-    return combos;
+std::optional<OrderFilterCombos> orderFilterCombos(const std::string& payerId) {
+    auto recipients = filterCombo(RECIPIENTROWS);
+    if (!recipients) return std::nullopt;
+    auto accounts = filterCombo(registers::payerAccountRows(payerId));
+    if (!accounts) return std::nullopt;
+    return OrderFilterCombos{.recipients = std::move(*recipients), .accounts = std::move(*accounts)};
 }
 
 void addOrderFilterCombos(const std::string& dialog, const std::string& prefix, const OrderFilterCombos& combos) {

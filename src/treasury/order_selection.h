@@ -4,6 +4,7 @@
 // selection totals ONSELECTGRIDIZVESTAJTREZOR, and the account and recipient
 // combos of their filter dialogs whose empty first item means no condition.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,12 @@ std::vector<std::string> orderTablesCreate();
 // selection totals of its grid, the payer label and combo above the grid
 // (lbl<payer>, cb<payer>) before the window's own controls; `load` shows a
 // payer's orders, on a change of the payer and when the window opens with the
-// chosen one.
+// chosen one, and is false when the payer could not be read: the combo then
+// goes back to the payer the window holds.
 struct OrderSelectionSpec {
     listkit::SelectionWindowSpec frame;
     std::string payer;
-    std::function<void(const std::string& payerId)> load;
+    std::function<bool(const std::string& payerId)> load;
 };
 void openOrderSelectionWindow(const std::shared_ptr<registers::PayerSelection>& state, OrderSelectionSpec definition);
 
@@ -47,14 +49,16 @@ struct FilterCombo {
     std::vector<std::string> items;
     std::string idAt(int position) const;
 };
-FilterCombo filterCombo(const std::string& query);
+// Nothing after a read that failed (its message shown).
+std::optional<FilterCombo> filterCombo(const std::string& query);
 
 // The payer's accounts and the recipients, read (recipients first) when a
-// filter dialog opens.
+// filter dialog opens; nothing after the message of a read that failed: the
+// dialog does not open, rather than offer a list cut short as complete.
 struct OrderFilterCombos {
     FilterCombo recipients, accounts;
 };
-OrderFilterCombos orderFilterCombos(const std::string& payerId);
+std::optional<OrderFilterCombos> orderFilterCombos(const std::string& payerId);
 
 // The labelled combos cb<prefix>IsplakjaciZiroSmetki and cb<prefix>PrimaciOpis
 // of the dialog, none chosen.

@@ -36,9 +36,14 @@ const std::string FILTER = "frmVPregledTrezorFilter";
 
 using Overview = registers::PayerSelection;
 
-void VPREGLEDTREZORGETDATA(Overview& o, const std::string& payerId, const OrderFilter& filter) {
-    o.choose(payerId);
-    showOrders(*o.list, shell::SQL(shell::app().DB, overviewQuery(payerId, filter)));
+// False when the payer could not be read (its message shown): the grid is
+// then emptied, as after a list read that failed, so that no line is left to
+// act on for a payer other than the one the window holds.
+bool VPREGLEDTREZORGETDATA(Overview& o, const std::string& payerId, const OrderFilter& filter) {
+    const bool chosen = o.choose(payerId);
+    showOrders(*o.list, chosen ? std::move(shell::SQL(shell::app().DB, overviewQuery(payerId, filter)).value())
+                               : ui::TextTable());
+    return chosen;
 }
 
 void VPREGLEDTREZOROK(Overview& o, const OrderFilterCombos& combos) {
@@ -58,13 +63,18 @@ void VPREGLEDTREZOROK(Overview& o, const OrderFilterCombos& combos) {
 
 void VPREGLEDTREZORFILTER(const std::shared_ptr<Overview>& o) {
     using namespace vocab;
-    const ui::TextTable range = shell::SQL(shell::app().DB, unsubmittedDueRangeQuery(o->MISPLAKJACIID));
+    const outcome::Result<ui::TextTable> proposed =
+        shell::SQL(shell::app().DB, unsubmittedDueRangeQuery(o->MISPLAKJACIID));
+    if (!proposed.ok()) return;
+    const ui::TextTable& range = proposed.value();
     const std::string today = desktop::today();
     const auto dueDate = [&](std::size_t column) {
         const std::string date = range.empty() ? "" : range.at(0, column);
         return date.empty() ? today : date;
     };
-    const OrderFilterCombos combos = orderFilterCombos(o->MISPLAKJACIID);
+    const std::optional<OrderFilterCombos> read = orderFilterCombos(o->MISPLAKJACIID);
+    if (!read) return;
+    const OrderFilterCombos& combos = *read;
     listkit::openFilterDialog(
         FILTER, CTITFILTERVPREGLEDTREZOR,
         [&] {
@@ -156,7 +166,7 @@ void VPREGLEDTREZOR() {
                       .confirm = listkit::ConfirmButton{CCAPTIONPOTVRDI, "img24OK", CTOOLTIPPOTVRDI,
                                                         [o] { GENERIRAJFAJL(*o); }}},
             .payer = PAYER,
-            .load = [o](const std::string& payerId) { VPREGLEDTREZORGETDATA(*o, payerId, {}); }});
+            .load = [o](const std::string& payerId) { return VPREGLEDTREZORGETDATA(*o, payerId, {}); }});
 }
 
 }  // namespace treasury

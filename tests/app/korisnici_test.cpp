@@ -16,7 +16,7 @@ protected:
         ASSERT_TRUE(MISCSQL1(db, KORISNICIINDEX));
     }
     std::size_t matches(std::string_view name, std::string_view password) {
-        return SQL(db, loginQuery(name, password)).rows();
+        return SQL(db, loginQuery(name, password)).value().rows();
     }
     testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
@@ -46,7 +46,7 @@ TEST_F(Korisnici, LoginMatchesNameAndPasswordExactly) {
 TEST_F(Korisnici, ThePairIdentifiesTheUser) {
     ASSERT_TRUE(MISCSQL1(db, userInsert({"Ana", "one", "Прва"})));
     ASSERT_TRUE(MISCSQL1(db, userInsert({"Ana", "two", "Втора"})));
-    EXPECT_EQ(SQL(db, loginQuery("Ana", "two")).at(0, 3), "Втора");
+    EXPECT_EQ(SQL(db, loginQuery("Ana", "two")).value().at(0, 3), "Втора");
     const std::string again = userInsert({"Ana", "one", "Трета"});
     EXPECT_FALSE(MISCSQL1(db, again));
     ASSERT_EQ(ui.shown.size(), 1u);

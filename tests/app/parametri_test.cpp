@@ -18,7 +18,7 @@ const std::string STORED =
 
 class Parametri : public ::testing::Test {
 protected:
-    std::vector<std::string> storedRow(std::size_t row = 0) { return SQL(db, STORED).row(row); }
+    std::vector<std::string> storedRow(std::size_t row = 0) { return SQL(db, STORED).value().row(row); }
     testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
 };
@@ -26,7 +26,7 @@ protected:
 TEST_F(Parametri, FirstStartCreatesTheTableWithTheDefaultRow) {
     const TreasuryParameters p = loadParameters(db);
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "1");
+    EXPECT_EQ(SQL(db, "select count(*) from Parametri").value().at(0, 0), "1");
     EXPECT_EQ(storedRow(), (std::vector<std::string>{"100000000063095", "100000000066005", "630010001988921",
                                                      "660000000079812", "000000", "000000", "10", "integer", "840",
                                                      "01242", "18", "integer"}));
@@ -35,7 +35,7 @@ TEST_F(Parametri, FirstStartCreatesTheTableWithTheDefaultRow) {
     EXPECT_EQ(p.procentZaDDV, 18);
     // The next start reads the row and inserts nothing more.
     loadParameters(db);
-    EXPECT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "1");
+    EXPECT_EQ(SQL(db, "select count(*) from Parametri").value().at(0, 0), "1");
 }
 
 TEST(ParametriStatements, CreateAtStartUpAndInTheWindow) {
@@ -82,7 +82,7 @@ TEST_F(Parametri, TheFirstOfSeveralRowsIsLoadedAndASaveWritesThemAll) {
         EXPECT_EQ(row[7], "integer");
         EXPECT_EQ(row[9], "   ");  // blanks stay blanks
     }
-    EXPECT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "2");
+    EXPECT_EQ(SQL(db, "select count(*) from Parametri").value().at(0, 0), "2");
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -92,13 +92,13 @@ TEST_F(Parametri, ASaveIntoAnEmptyTableInsertsTheRow) {
     p.trezorskaSmetkaNaRM = "111";
     p.procentZaDDV = 5;
     ASSERT_EQ(said(storeParameters(db, p)), "");
-    ASSERT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "1");
+    ASSERT_EQ(SQL(db, "select count(*) from Parametri").value().at(0, 0), "1");
     EXPECT_EQ(storedRow()[0], "111");
     EXPECT_EQ(storedRow()[10], "5");
     // The next save updates that row.
     p.trezorskaSmetkaNaRM = "222";
     ASSERT_EQ(said(storeParameters(db, p)), "");
-    EXPECT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "1");
+    EXPECT_EQ(SQL(db, "select count(*) from Parametri").value().at(0, 0), "1");
     EXPECT_EQ(storedRow()[0], "222");
 }
 
@@ -110,7 +110,7 @@ TEST_F(Parametri, AFailedReadGivesTheDefaultsAndWritesNothing) {
     EXPECT_EQ(p.procentZaDDV, 18);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], "stop||no such column: TrezorskaSmetkaNaRM Query is : " + PARAMETRISELECT);
-    EXPECT_EQ(SQL(db, "select count(*) from Parametri").at(0, 0), "0");
+    EXPECT_EQ(SQL(db, "select count(*) from Parametri").value().at(0, 0), "0");
 }
 
 TEST_F(Parametri, AFailedUpdateIsReported) {

@@ -49,7 +49,7 @@ protected:
     }
 
     // The list as its window shows it: ID and label, in load order.
-    ui::TextTable list() { return shell::SQL(db, "SELECT ID, Sifra FROM T ORDER BY ID"); }
+    ui::TextTable list() { return shell::SQL(db, "SELECT ID, Sifra FROM T ORDER BY ID").value(); }
     std::vector<std::string> ids() {
         std::vector<std::string> out;
         const auto rows = list();

@@ -459,7 +459,7 @@ protected:
         db.makeAppDatabase();
         reload();
     }
-    void reload() { listkit::fill(*state, shell::SQL(db, "SELECT ID, Ime FROM P ORDER BY ID")); }
+    void reload() { listkit::fill(*state, shell::SQL(db, "SELECT ID, Ime FROM P ORDER BY ID").value()); }
     void deleteSelected() {
         listkit::deleteSelectedRows(
             *state, "P",

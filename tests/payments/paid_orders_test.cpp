@@ -147,7 +147,7 @@ TEST(PaidOrders, TheStatementsStoreSubmittedOrdersInNalozi) {
     }
     const auto rows = shell::SQL(db,
                                  "SELECT DatumNaPodnesuvanje, Obrazec, Iznos, KontoPrimac, KontaPrimaciID, PrimaciID "
-                                 "FROM Nalozi ORDER BY ID");
+                                 "FROM Nalozi ORDER BY ID").value();
     std::vector<std::vector<std::string>> got;
     for (std::size_t r = 0; r < rows.rows(); ++r) got.push_back(rows.row(r));
     EXPECT_EQ(got, (std::vector<std::vector<std::string>>{{"20240305", "60", "8000", "", "", "3"},

@@ -127,8 +127,9 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
     batch();
 
     // The orders stand, stored as submitted.
-    EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Obrazec || ':' || DatumNaPodnesuvanje, ' ') FROM Nalozi").at(0, 0),
-              "60:20261210 70:20261210");
+    EXPECT_EQ(
+        shell::SQL(db, "SELECT group_concat(Obrazec || ':' || DatumNaPodnesuvanje, ' ') FROM Nalozi").value().at(0, 0),
+        "60:20261210 70:20261210");
     // The complete file stays beside the name it could not take, under a name of its own.
     ASSERT_TRUE(fs::is_directory(target));
     const std::string bytes = testing_support::fileBytes(kept);
@@ -155,6 +156,7 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
     EXPECT_EQ(testing_support::fileBytes(kept), bytes);
     // Every stored order stands in a file of the folder.
     EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Obrazec, ' ') FROM (SELECT Obrazec FROM Nalozi ORDER BY Obrazec)")
+                  .value()
                   .at(0, 0),
               "60 60 70 70");
     EXPECT_EQ(formsInFiles(trezor), (std::vector<std::string>{"60", "60", "70", "70"}));
@@ -187,7 +189,7 @@ TEST_F(PaidOrdersDialog, AKeptFileWhoseOrdersWereNeverStoredIsRenamedNotToBeSent
     EXPECT_EQ(ui.shown.back(), "info|" + vocab::CPORUSPEH + "|" + vocab::CPORUSPEHSELEKTIRANIVONALOZI);
     // Its own file placed, nothing of the batch stays recorded as kept.
     EXPECT_TRUE(fs::is_regular_file(target));
-    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM ZadrzaniFajlovi").at(0, 0), "0");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM ZadrzaniFajlovi").value().at(0, 0), "0");
 }
 
 // The table of kept files' records cannot be made (denied here, as a disk
@@ -205,7 +207,7 @@ TEST_F(PaidOrdersDialog, WhenTheRecordsOfKeptFilesCannotBeMadeNothingIsStoredOrS
             confirm(window);
         }
         shownFirst = ui.shown;
-        storedFirst = shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0);
+        storedFirst = shell::SQL(db, "SELECT count(*) FROM Nalozi").value().at(0, 0);
         filesFirst = namesIn(trezor);
         ui.shown.clear();
         confirm(window);
@@ -217,7 +219,7 @@ TEST_F(PaidOrdersDialog, WhenTheRecordsOfKeptFilesCannotBeMadeNothingIsStoredOrS
                                                     "ZadrzaniFajlovi (Ime TEXT NOT NULL PRIMARY KEY)"}));
     EXPECT_EQ(storedFirst, "0");
     EXPECT_EQ(filesFirst, std::vector<std::string>());
-    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0), "2");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").value().at(0, 0), "2");
     EXPECT_EQ(namesIn(trezor), std::vector<std::string>{"N1012261.ABC"});
     EXPECT_EQ(ui.shown.back(), "info|" + vocab::CPORUSPEH + "|" + vocab::CPORUSPEHSELEKTIRANIVONALOZI);
 }
@@ -253,8 +255,8 @@ TEST_F(PaidOrdersDialog, AFileSetAsideBeforeACommitThatNeverCameIsNeverNamedToSe
     sqlite3_commit_hook(db, nullptr, nullptr);
     ASSERT_TRUE(fs::exists(kill.atTheEnd));
     fs::copy_file(kill.atTheEnd, kept);
-    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0), "0");
-    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM ZadrzaniFajlovi").at(0, 0), "0");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").value().at(0, 0), "0");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM ZadrzaniFajlovi").value().at(0, 0), "0");
 
     // The next batch renames it as not to be sent and takes its target's name.
     const fs::path renamed = trezor / "N1012261.ABC.непратен";
@@ -274,7 +276,7 @@ TEST_F(PaidOrdersDialog, AFileSetAsideBeforeACommitThatNeverCameIsNeverNamedToSe
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown[0], "dialog|" + vocab::CTITSAVEFILE);
     EXPECT_EQ(ui.dialogs.back().fileName, "N1012262.ABC");
-    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").at(0, 0), "4");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").value().at(0, 0), "4");
     EXPECT_EQ(namesIn(trezor),
               (std::vector<std::string>{"N1012261.ABC", "N1012261.ABC.непратен", "N1012262.ABC"}));
 }

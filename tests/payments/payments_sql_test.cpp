@@ -52,7 +52,7 @@ protected:
         for (std::size_t r = 0; r < result.value().rows(); ++r) out.emplace_back(result.value().cell(r, 0));
         return out;
     }
-    ui::TextTable shown(const std::string& sql) { return shownItemRows(shell::SQL(db, sql)); }
+    ui::TextTable shown(const std::string& sql) { return shownItemRows(shell::SQL(db, sql).value()); }
     using Ids = std::vector<std::string>;
 };
 
@@ -107,11 +107,11 @@ TEST_F(PaymentsSql, PaidAndBackToUnpaid) {
     ASSERT_TRUE(shell::changeRows(db, markPaid(items, "20240101", "20240131", "2", "20240205")));
     const std::string columns = "SELECT ID, DatumPeriodOd, DatumPeriodDo, TipoviKalkulaciiID, DatumNaPlacanje "
                                 "FROM Transakcii WHERE ID IN (1, 3) ORDER BY ID";
-    EXPECT_EQ(shell::SQL(db, columns).row(0), (Ids{"1", "20240101", "20240131", "2", "20240205"}));
-    EXPECT_EQ(shell::SQL(db, columns).row(1), (Ids{"3", "20240101", "20240131", "2", "20240205"}));
+    EXPECT_EQ(shell::SQL(db, columns).value().row(0), (Ids{"1", "20240101", "20240131", "2", "20240205"}));
+    EXPECT_EQ(shell::SQL(db, columns).value().row(1), (Ids{"3", "20240101", "20240131", "2", "20240205"}));
     ASSERT_TRUE(shell::changeRows(db, backToUnpaid(items)));
-    EXPECT_EQ(shell::SQL(db, columns).row(0), (Ids{"1", "", "", "2", ""}));  // the calculation type stays
-    EXPECT_EQ(shell::SQL(db, columns).row(1), (Ids{"3", "", "", "2", ""}));
+    EXPECT_EQ(shell::SQL(db, columns).value().row(0), (Ids{"1", "", "", "2", ""}));  // the calculation type stays
+    EXPECT_EQ(shell::SQL(db, columns).value().row(1), (Ids{"3", "", "", "2", ""}));
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -122,7 +122,8 @@ TEST_F(PaymentsSql, ACopyIsANewUnpaidItemWithTheSameAmountsTextsAndReferences) {
     const auto copies = shell::SQL(db,
                                    "SELECT DatumNaPlacanje, DatumPeriodOd, IznosBruto, IznosNeto, IznosDanok, "
                                    "BrojResenieDo, DatumResenieDo, Komentar, IsplakjaciZiroSmetkiID, "
-                                   "PrimaciZiroSmetkiID, TipoviKalkulaciiID FROM Transakcii WHERE ID > 5 ORDER BY ID");
+                                   "PrimaciZiroSmetkiID, TipoviKalkulaciiID FROM Transakcii WHERE ID > 5 ORDER BY ID")
+                            .value();
     ASSERT_EQ(copies.rows(), 2u);
     EXPECT_EQ(copies.row(0), (Ids{"", "", "2000", "1900", "100", "", "        ", "белешка", "1", "1", "1"}));
     EXPECT_EQ(copies.row(1), (Ids{"", "", "4000", "3900", "100", "Р'1", "20240115", "белешка", "1", "2", "1"}));

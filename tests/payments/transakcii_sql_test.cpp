@@ -73,10 +73,10 @@ TEST_F(Items, SavedItemIsStoredWithIntegerAmountsAndListedAsShown) {
         "SELECT ID, quote(DatumNaPlacanje), quote(DatumPeriodOd), quote(DatumPeriodDo), typeof(IznosAvans), "
         "IznosBruto, typeof(IznosBruto), IznosNeto, quote(BrojResenieDo), quote(DatumResenieDo), "
         "IsplakjaciZiroSmetkiID, typeof(PotprihodiID) FROM Transakcii";
-    EXPECT_EQ(shell::SQL(db, dump).row(0), (std::vector<std::string>{"1", "''", "''", "''", "integer", "10000",
+    EXPECT_EQ(shell::SQL(db, dump).value().row(0), (std::vector<std::string>{"1", "''", "''", "''", "integer", "10000",
                                                                      "integer", "9350", "'Д''1'", "'        '", "1",
                                                                      "integer"}));
-    const ui::TextTable shown = shownItemRows(shell::SQL(db, itemListQuery("1")));
+    const ui::TextTable shown = shownItemRows(shell::SQL(db, itemListQuery("1")).value());
     ASSERT_EQ(shown.rows(), 1u);
     const auto value = [&](int column) { return shown.at(0, static_cast<std::size_t>(column - 1)); };
     EXPECT_EQ(value(item::PAID), "  .  .    ");
@@ -112,12 +112,12 @@ TEST_F(Items, SavingAPaidItemMakesItUnpaid) {
         SCOPED_TRACE(c.what);
         run("UPDATE Transakcii SET DatumNaPlacanje = '20240305', DatumPeriodOd = '20240201', DatumPeriodDo = "
             "'20240229', DatumResenieDo = '" + std::string(c.storedDecisionDate) + "'");
-        EXPECT_EQ(shownItemRows(shell::SQL(db, itemListQuery("1"))).at(0, item::PAID - 1), "05.03.2024");
+        EXPECT_EQ(shownItemRows(shell::SQL(db, itemListQuery("1")).value()).at(0, item::PAID - 1), "05.03.2024");
         ItemValues saved = sample();
         c.change(saved);
         run(itemSave(saved, "1"));
         EXPECT_EQ(shell::SQL(db, "SELECT quote(DatumNaPlacanje), quote(DatumPeriodOd), quote(DatumPeriodDo), "
-                                 "quote(DatumResenieDo) FROM Transakcii")
+                                 "quote(DatumResenieDo) FROM Transakcii").value()
                       .row(0),
                   (std::vector<std::string>{"''", "''", "''", c.decisionDate}));
     }
@@ -134,16 +134,16 @@ TEST_F(Items, ListHoldsThePayersItemsWhoseSubRevenueExists) {
     run(itemSave(sample(), ""));
     run(itemSave(other, ""));
     run(itemSave(orphan, ""));
-    EXPECT_EQ(shell::SQL(db, itemListQuery("1")).rows(), 1u);
-    EXPECT_EQ(shell::SQL(db, itemListQuery("2")).at(0, 0), "2");
-    EXPECT_TRUE(shell::SQL(db, itemListQuery("3")).empty());
+    EXPECT_EQ(shell::SQL(db, itemListQuery("1")).value().rows(), 1u);
+    EXPECT_EQ(shell::SQL(db, itemListQuery("2")).value().at(0, 0), "2");
+    EXPECT_TRUE(shell::SQL(db, itemListQuery("3")).value().empty());
 }
 
 TEST_F(Items, ForeignKeysRefuseAnItemOfAnUnknownRecipientAccount) {
     ItemValues lost = sample();
     lost.recipientAccountId = "42";
     EXPECT_FALSE(shell::MISCSQL1(db, itemSave(lost, "")));
-    EXPECT_TRUE(shell::SQL(db, "SELECT ID FROM Transakcii").empty());
+    EXPECT_TRUE(shell::SQL(db, "SELECT ID FROM Transakcii").value().empty());
 }
 
 }  // namespace

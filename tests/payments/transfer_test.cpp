@@ -73,7 +73,7 @@ protected:
               "quote(BrojResenieDo), quote(DatumResenieDo), quote(Komentar), IsplakjaciZiroSmetkiID, "
               "PrimaciZiroSmetkiID, TipoviPrihodiID, quote(PotprihodiID), TipoviKalkulaciiID, TipoviPlacanjaID "
               "FROM Transakcii ORDER BY ID"}) {
-            const auto rows = shell::SQL(db, query);
+            const auto rows = shell::SQL(db, query).value();
             for (std::size_t r = 0; r < rows.rows(); ++r) {
                 std::string line;
                 for (const auto& cell : rows.row(r)) line += (line.empty() ? "" : " ") + cell;
@@ -111,9 +111,11 @@ TEST_F(Transfer, ValuesStoredAsTheyAre) {
 }
 
 TEST_F(Transfer, MunicipalityById) {
-    EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "017"), "5");
-    EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "01'"), "6");
-    EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "017 "), "");
+    EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "017").value(), "5");
+    EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "01'").value(), "6");
+    EXPECT_EQ(NAJDICID(db, "Opstini", "Sifra", "017 ").value(), "");
+    // A read that fails is no "none": it says why.
+    EXPECT_FALSE(NAJDICID(db, "Opstini", "Nema", "017").ok());
     // Read once for a whole transfer, they say the same.
     const auto read = municipalityIds(db);
     ASSERT_TRUE(read.ok());

@@ -81,7 +81,7 @@ TEST(HandlerFault, EndsTheProgramLoggedWithItsTransactionRolledBack) {
             EXPECT_NE(logged.find(t.shown), std::string::npos) << logged;
             // Rolled back while the exception passed, before the program ended.
             EXPECT_NE(sqlite3_get_autocommit(db), 0);
-            EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM T").at(0, 0), "0");
+            EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM T").value().at(0, 0), "0");
             sqlite3_close(db);
         }
     }

@@ -43,7 +43,7 @@ protected:
     }
     std::vector<std::string> rows(const std::string& sql) {
         std::vector<std::string> out;
-        const auto t = shell::SQL(db, sql);
+        const auto t = shell::SQL(db, sql).value();
         for (std::size_t r = 0; r < t.rows(); ++r) {
             std::string line;
             for (std::size_t c = 0; c < t.columns(); ++c) line += (c ? "|" : "") + t.at(r, c);

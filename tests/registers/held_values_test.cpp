@@ -37,11 +37,14 @@ TEST_F(HeldValues, EveryRecordHoldingTheValueIsLookedAt) {
         bool held;
     } cases[] = {
         {"D", "", true},    // a new record
-        {"D", "5", true},   // 7 holds it too: the first holder is its own
-        {"D", "7", true},   // 5 holds it too
+        {"D", "6", true},   // changed to a value two others hold
+        {"S", "5", true},   // changed to 6's value
+        {"D", "5", false},  // its own, unchanged, though 7 holds it too
+        {"D", "7", false},  // the same with the holders the other way round
         {"S", "6", false},  // only its own
         {"S", "", true},
         {"N", "", false},
+        {"N", "5", false},
     };
     for (const char* table : {"Isplakjaci", "Primaci"})
         for (const Case& c : cases) {
@@ -51,16 +54,26 @@ TEST_F(HeldValues, EveryRecordHoldingTheValueIsLookedAt) {
             ASSERT_TRUE(held.ok());
             EXPECT_EQ(held.value(), c.held);
         }
-    // Through the saves' checks: the second holder is found, and refused.
+    // Through the saves' checks: a value changed to one two others hold is
+    // refused; one of those two, its value untouched, saves its other changes.
     const Payer payer{.naziv = "Н", .sediste = "С", .danocenBroj = "D", .kratenkaInstitucija = "ABC",
                       .programa = "1", .email = "e"};
-    const auto payerChecked = payerRefusal(db, payer, "5");
+    const Recipient recipient{.ime = "И", .mesto = "М", .embg = "D"};
+    const auto payerChecked = payerRefusal(db, payer, "6");
     ASSERT_TRUE(payerChecked.ok() && payerChecked.value());
     EXPECT_EQ(payerChecked.value()->message, vocab::CPORISPLAKJACDANOCENBROJVECPOSTOJI);
-    const Recipient recipient{.ime = "И", .mesto = "М", .embg = "D"};
-    const auto recipientChecked = recipientRefusal(db, recipient, "5");
+    const auto recipientChecked = recipientRefusal(db, recipient, "6");
     ASSERT_TRUE(recipientChecked.ok() && recipientChecked.value());
     EXPECT_EQ(recipientChecked.value()->message, vocab::CPORPRIMACDANOCENBROJVECPOSTOJI);
+    for (const char* id : {"5", "7"}) {
+        SCOPED_TRACE(id);
+        const auto payerKept = payerRefusal(db, payer, id);
+        ASSERT_TRUE(payerKept.ok());
+        EXPECT_FALSE(payerKept.value());
+        const auto recipientKept = recipientRefusal(db, recipient, id);
+        ASSERT_TRUE(recipientKept.ok());
+        EXPECT_FALSE(recipientKept.value());
+    }
     EXPECT_TRUE(ui.shown.empty());
 }
 

@@ -2,6 +2,9 @@
 #include "registers/isplakjaci_sql.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string_view>
 
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
@@ -46,7 +49,7 @@ TEST_F(Payers, StatementsAsWritten) {
               "CREATE UNIQUE INDEX IF NOT EXISTS IsplakjaciZiroSmetki1 on IsplakjaciZiroSmetki (ZiroSmetka) ;");
     // The statements store what they say.
     ASSERT_TRUE(shell::MISCSQL1(db, payerInsert(p)));
-    const auto listed = shell::SQL(db, payerList() + " WHERE i.ID = 13");
+    const auto listed = shell::SQL(db, payerList() + " WHERE i.ID = 13").value();
     ASSERT_EQ(listed.rows(), 1u);
     EXPECT_EQ(listed.row(0), (std::vector<std::string>{"13", "Д'Арк", "ул", "1", "Скопје", "123", "4030990000013",
                                                        "a@b.mk", "SK", "1", "Гази Баба", "ABC", "TRZ", "1A", "", "2"}));
@@ -104,7 +107,7 @@ TEST_F(Payers, ChecksInOrderAndNameTheRefusedBox) {
 // fields untouched; each call overwrites every field.
 TEST_F(Payers, CurrentPayer) {
     CurrentPayer p;
-    ISPLAKJACICITAJ(db, "1", p);
+    ASSERT_FALSE(ISPLAKJACICITAJ(db, "1", p).failed());
     EXPECT_EQ(p.MISPLAKJACINAZIV, "Општина Центар ");
     EXPECT_EQ(p.MISPLAKJACISEDISTE, "Скопје");
     EXPECT_EQ(p.MDANOCENBROJ, "4030990123456");
@@ -116,7 +119,7 @@ TEST_F(Payers, CurrentPayer) {
     EXPECT_EQ(p.MPROGRAMAZADOLZUVA, "1 ");
 
     // The second payer: its own values; no municipality matches its ID.
-    ISPLAKJACICITAJ(db, "12", p);
+    ASSERT_FALSE(ISPLAKJACICITAJ(db, "12", p).failed());
     EXPECT_EQ(p.MISPLAKJACINAZIV, "Фонд");
     EXPECT_EQ(p.MTREZORSKAKANCELARIJA, "");
     EXPECT_EQ(p.MDANOCENBROJ, "4030990123456");  // cut to 13
@@ -127,13 +130,37 @@ TEST_F(Payers, CurrentPayer) {
 
     // A two-byte letter in a three-byte code: cut before the half letter, then padded.
     ASSERT_TRUE(shell::MISCSQL1(db, "UPDATE Isplakjaci SET OpstiniID = 2 WHERE ID = 12"));
-    ISPLAKJACICITAJ(db, "12", p);
+    ASSERT_FALSE(ISPLAKJACICITAJ(db, "12", p).failed());
     EXPECT_EQ(p.MOPSTINAKOD, "Ѓ ");
 
-    ISPLAKJACICITAJ(db, "99", p);
+    ASSERT_FALSE(ISPLAKJACICITAJ(db, "99", p).failed());
     EXPECT_EQ(p.MISPLAKJACINAZIV, "");
     EXPECT_EQ(p.MDANOCENBROJ, std::string(13, ' '));
     EXPECT_EQ(p.MVIDNATREZOR, "   ");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+// A read that fails (denied here) gives SQLite's message for the window to
+// show and leaves the record as it was: never a payer read as blank.
+TEST_F(Payers, ACurrentPayerThatCannotBeReadKeepsTheRecord) {
+    CurrentPayer p;
+    ASSERT_FALSE(ISPLAKJACICITAJ(db, "1", p).failed());
+    sqlite3_set_authorizer(
+        db,
+        [](void*, int action, const char* table, const char* column, const char*, const char*) {
+            const bool abbreviation = action == SQLITE_READ && std::string_view(table) == "Isplakjaci" &&
+                                      std::string_view(column) == "KratenkaInstitucija";
+            return abbreviation ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    const outcome::Failure failed = ISPLAKJACICITAJ(db, "12", p);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    EXPECT_TRUE(failed.toShow());
+    EXPECT_TRUE(failed.message().starts_with("access to Isplakjaci.KratenkaInstitucija is prohibited Query is : "))
+        << failed.message();
+    EXPECT_EQ(p.MISPLAKJACINAZIV, "Општина Центар ");
+    EXPECT_EQ(p.MKRATENKAINSTITUCIJA, "CEN");
+    EXPECT_EQ(p.MVIDNATREZOR, "TRZ");
     EXPECT_TRUE(ui.shown.empty());
 }
 

@@ -39,11 +39,11 @@ TEST_F(Recipients, StatementsAsWritten) {
               " UPDATE Primaci SET  Ime = ' Д''Арк',  Prezime = '',  Adresa = 'ул ',  AdresaBroj = '1',  Mesto = "
               "'Скопје',  OpstiniID = '2',  MaticenBroj = 'A''1',  EMBG = '             ',  EMail = '',  DDVObvrznik "
               "= '1'  WHERE ID = '12';");
-    EXPECT_TRUE(shell::SQL(db, "SELECT 1 FROM sqlite_master WHERE name = 'Primaci1'").empty());
+    EXPECT_TRUE(shell::SQL(db, "SELECT 1 FROM sqlite_master WHERE name = 'Primaci1'").value().empty());
     // Two recipients with the same blank EMBG may be stored.
     ASSERT_TRUE(shell::MISCSQL1(db, recipientInsert(r)));
     ASSERT_TRUE(shell::MISCSQL1(db, recipientInsert(r)));
-    auto listed = shell::SQL(db, recipientList() + " WHERE p.ID > 14");
+    auto listed = shell::SQL(db, recipientList() + " WHERE p.ID > 14").value();
     showRecipientTicks(listed);
     ASSERT_EQ(listed.rows(), 2u);
     EXPECT_EQ(listed.row(0), (std::vector<std::string>{"15", " Д'Арк", "", "ул ", "1", "Скопје", "", "A'1",
@@ -68,10 +68,11 @@ TEST_F(Recipients, ChecksInOrderAndNameTheRefusedBox) {
         {"recipient 12 with recipient 1's", {.ime = "x", .mesto = "y", .embg = "0101990455001"}, "12",
          &CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"},
         {"recipient 1 with its own", {.ime = "x", .mesto = "y", .embg = "0101990455001"}, "1", nullptr},
-        // Every recipient found with the EMBG is compared, not only the first.
-        {"recipient 12 sharing its own with 13", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "12",
-         &CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"},
-        {"recipient 13 sharing its own with 12", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "13",
+        // Two that share an EMBG another program stored keep it through their
+        // saves; a third that takes it is refused.
+        {"recipient 12 sharing its own with 13", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "12", nullptr},
+        {"recipient 13 sharing its own with 12", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "13", nullptr},
+        {"recipient 1 with 12's and 13's", {.ime = "x", .mesto = "y", .embg = "0202990455002"}, "1",
          &CPORPRIMACDANOCENBROJVECPOSTOJI, "txtPrimaciDanocenBroj"},
         {"a quote", {.ime = "x", .mesto = "y", .embg = "1'"}, "", nullptr},
     };

@@ -50,16 +50,16 @@ TEST(RegisterStatements, RoundTripOnADatabase) {
     EXPECT_FALSE(shell::MISCSQL1(db, codeTableInsert("Konta", {"723", "друго", 1})));  // the code is unique
     ASSERT_TRUE(shell::MISCSQL1(db, revenueTypeInsert({"11", "Хонорар", "840", "01242", "1", "pp", 1})));
     ASSERT_TRUE(shell::MISCSQL1(db, subRevenueInsert({"111", "Авторски", "1", "1", "", " ", "", 5, false, 1})));
-    const auto types = shell::SQL(db, revenueTypeLoad());
+    const auto types = shell::SQL(db, revenueTypeLoad()).value();
     ASSERT_EQ(types.rows(), 1u);
     EXPECT_EQ(types.row(0), (std::vector<std::string>{"1", "Хонорар", "11", "Д'Арк", "723", "pp", "840", "01242", "1", "1"}));
-    const auto subs = shell::SQL(db, subRevenueLoad());
+    const auto subs = shell::SQL(db, subRevenueLoad()).value();
     ASSERT_EQ(subs.rows(), 1u);
     EXPECT_EQ(subs.at(0, 7), "5");  // "  5" is stored as the number 5
     EXPECT_EQ(subs.at(0, 8), "0");
     EXPECT_EQ(subs.at(0, 11), " ");
     ASSERT_TRUE(shell::MISCSQL1(db, subRevenueUpdate({"112", "Авторски'", "1", "1", "", "", "", 100, true, 2}, "1")));
-    EXPECT_EQ(shell::SQL(db, "SELECT Sifra, Opis, ProcentOdbitoci, SePlakjaPD, Status FROM Potprihodi").row(0),
+    EXPECT_EQ(shell::SQL(db, "SELECT Sifra, Opis, ProcentOdbitoci, SePlakjaPD, Status FROM Potprihodi").value().row(0),
               (std::vector<std::string>{"112", "Авторски'", "100", "1", "2"}));
 }
 

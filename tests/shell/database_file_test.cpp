@@ -121,7 +121,7 @@ int readOnlyChecks(const std::string& file) {
     const shell::OpenedDatabase opened = shell::openDatabase(file);
     int problems = complain(opened.state == DatabaseState::ReadOnly, "not found read-only");
     if (!opened.db) return problems + complain(false, "not opened");
-    problems += complain(shell::SQL(opened.db, "SELECT a FROM t").at(0, 0) == "x", "not readable");
+    problems += complain(shell::SQL(opened.db, "SELECT a FROM t").value().at(0, 0) == "x", "not readable");
     problems += complain(!shell::MISCSQL1(opened.db, "INSERT INTO t VALUES ('z');"), "a change succeeded");
     problems += complain(seam.shown == std::vector<std::string>{"stop|" + vocab::CPORGRESKA + "|" + shell::readOnlyDatabase},
                          "not the read-only message");
@@ -182,14 +182,14 @@ TEST_F(ReadOnlyConnection, AQuietChangeSaysTheDatabaseIsReadOnly) {
 
 TEST_F(ReadOnlyConnection, EveryChangeFailsWithTheSameMessage) {
     EXPECT_FALSE(shell::MISCSQL1(db, "UPDATE t SET a = 'y';"));
-    EXPECT_TRUE(shell::SQL(db, "INSERT INTO t VALUES ('y');").empty());
+    EXPECT_TRUE(shell::SQL(db, "INSERT INTO t VALUES ('y');").failure().is(outcome::Failure::Kind::readOnly));
     {
         shell::Transaction change(db);
         EXPECT_TRUE(change.open());
         EXPECT_FALSE(change.run("DELETE FROM t;"));
     }
     EXPECT_EQ(seam.shown, std::vector<std::string>(3, refused));
-    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM t").at(0, 0), "1");
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM t").value().at(0, 0), "1");
     EXPECT_EQ(sqlite3_get_autocommit(db), 1);  // no transaction left open
 }
 

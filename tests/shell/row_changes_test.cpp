@@ -22,7 +22,7 @@ protected:
                                         "(2, 1, '', 'a'), (3, 1, '', 'b');"));
     }
     std::string dates() {
-        return shell::SQL(db, "SELECT group_concat(ID || ':' || quote(D), ' ') FROM c ORDER BY ID").at(0, 0);
+        return shell::SQL(db, "SELECT group_concat(ID || ':' || quote(D), ' ') FROM c ORDER BY ID").value().at(0, 0);
     }
     // One row of parameters per value.
     static ui::TextTable single(std::initializer_list<std::string_view> values) {
@@ -47,7 +47,7 @@ TEST_F(RowChanges, EveryRowChangesAndCommitsWithoutAMessage) {
     shell::RowChange twoValues{.statement = "UPDATE c SET D = ?2, G = ?3 WHERE ID = ?1", .rows = ui::TextTable(3)};
     twoValues.rows.appendRow({"2", "", "x'y"});
     EXPECT_TRUE(shell::changeRows(db, twoValues));
-    EXPECT_EQ(shell::SQL(db, "SELECT quote(D) || quote(G) FROM c WHERE ID = 2").at(0, 0), "'''x''y'");
+    EXPECT_EQ(shell::SQL(db, "SELECT quote(D) || quote(G) FROM c WHERE ID = 2").value().at(0, 0), "'''x''y'");
     EXPECT_TRUE(ui.shown.empty());
 }
 

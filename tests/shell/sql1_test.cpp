@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Sql1, RowsComeBackAsTextInSelectOrder) {
     ASSERT_TRUE(MISCSQL1(db, "INSERT INTO t (Name, Amount, N) VALUES ('Ана', 100, 7), (NULL, 2.5, NULL);"));
-    const auto rows = SQL(db, "SELECT N, Name, Amount, ID FROM t ORDER BY ID");
+    const auto rows = SQL(db, "SELECT N, Name, Amount, ID FROM t ORDER BY ID").value();
     ASSERT_EQ(rows.rows(), 2u);
     EXPECT_EQ(rows.row(0), (std::vector<std::string>{"7", "Ана", "100.0", "1"}));
     EXPECT_EQ(rows.row(1), (std::vector<std::string>{"", "", "2.5", "2"}));
@@ -61,7 +61,7 @@ TEST_F(Sql1, RowsHandedOverOneAtATimeAreTheRowsOfTheQuery) {
         handed.push_back(row.row(0));
     });
     EXPECT_FALSE(r.failed());
-    const ui::TextTable whole = SQL(db, sql);
+    const ui::TextTable whole = SQL(db, sql).value();
     ASSERT_EQ(handed.size(), whole.rows());
     for (std::size_t i = 0; i < handed.size(); ++i) EXPECT_EQ(handed[i], whole.row(i));
     // A query that fails gives its failure as every query does.
@@ -72,7 +72,10 @@ TEST_F(Sql1, RowsHandedOverOneAtATimeAreTheRowsOfTheQuery) {
 
 TEST_F(Sql1, MissingTableShowsSqliteMessageAndStatement) {
     EXPECT_TRUE(shell::read(db, "SELECT * FROM Nema").failure().is(outcome::Failure::Kind::other));
-    EXPECT_TRUE(SQL(db, "SELECT * FROM Nema").empty());
+    // Shown here, the failure comes back told: never as an empty table.
+    const outcome::Result<ui::TextTable> rows = SQL(db, "SELECT * FROM Nema");
+    EXPECT_TRUE(rows.failure().wasTold());
+    EXPECT_TRUE(rows.failure().is(outcome::Failure::Kind::other));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], "stop||no such table: Nema Query is : SELECT * FROM Nema");
 }
@@ -83,11 +86,11 @@ TEST_F(Sql1, UniqueViolationIsReportedAndInsertsNothing) {
     EXPECT_FALSE(MISCSQL1(db, insert));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], "stop||UNIQUE constraint failed: t.Name Query is : " + insert);
-    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").at(0, 0), "1");
+    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").value().at(0, 0), "1");
 }
 
 TEST_F(Sql1, NoConnection) {
-    EXPECT_TRUE(SQL(nullptr, "SELECT 1").empty());
+    EXPECT_TRUE(SQL(nullptr, "SELECT 1").failure().wasTold());
     EXPECT_FALSE(MISCSQL1(nullptr, "DELETE FROM t"));
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||Database Connection Error!", "stop||Database Connection Error!"}));
 }
@@ -130,7 +133,7 @@ TEST_F(Sql1, TheQuietCallsReturnTheMessageTheWrappersShow) {
 
 TEST_F(Sql1, DeclaredDateColumnsReadAsDates) {
     ASSERT_TRUE(MISCSQL1(db, "CREATE TABLE d (D DATE, T TEXT); INSERT INTO d VALUES ('2026-12-10', '2026-12-10'), ('kiwi', 'x');"));
-    const auto rows = SQL(db, "SELECT D, T FROM d");
+    const auto rows = SQL(db, "SELECT D, T FROM d").value();
     EXPECT_EQ(rows.row(0), (std::vector<std::string>{"20261210", "2026-12-10"}));
     EXPECT_EQ(rows.row(1), (std::vector<std::string>{"", "x"}));
 }
@@ -138,7 +141,7 @@ TEST_F(Sql1, DeclaredDateColumnsReadAsDates) {
 TEST_F(Sql1, ApostropheRoundTrips) {
     const std::string name = "O'Brien ''x''";
     ASSERT_TRUE(MISCSQL1(db, "INSERT INTO t (Name) VALUES (" + C2SQL(name) + ");"));
-    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE Name = " + C2SQL(name)).at(0, 0), name);
+    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE Name = " + C2SQL(name)).value().at(0, 0), name);
 }
 
 TEST(C2sql, Literals) {
@@ -162,7 +165,7 @@ TEST_F(Sql1, TransactionRollsBackAtFirstFailure) {
         EXPECT_FALSE(t.run("INSERT INTO t (Name) VALUES ('y');"));  // nothing more is sent
         EXPECT_FALSE(t.commit());
     }
-    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").at(0, 0), "0");
+    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").value().at(0, 0), "0");
 }
 
 TEST_F(Sql1, FailedCommitRollsBackAndReportsFailure) {
@@ -171,7 +174,7 @@ TEST_F(Sql1, FailedCommitRollsBackAndReportsFailure) {
     shell::Transaction t(db);
     ASSERT_TRUE(t.run("INSERT INTO c VALUES (5);"));  // the deferred key fails only at the commit
     EXPECT_FALSE(t.commit());
-    EXPECT_EQ(SQL(db, "SELECT count(*) FROM c").at(0, 0), "0");
+    EXPECT_EQ(SQL(db, "SELECT count(*) FROM c").value().at(0, 0), "0");
     EXPECT_FALSE(sqlite3_get_autocommit(db) == 0) << "the transaction must not stay open";
 }
 
@@ -224,7 +227,7 @@ TEST_F(Sql1, AQueryRunsExactlyOneStatement) {
         EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop|Program Error|A query holds more than one statement: " +
                                                       std::string(sql)}));
     }
-    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").at(0, 0), "1");
+    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").value().at(0, 0), "1");
     EXPECT_TRUE(std::filesystem::exists(folder.file("ErrorLog.Htm")));
 }
 
@@ -240,18 +243,19 @@ TEST_F(Sql1, SplicedValuesStayLiterals) {
         ASSERT_TRUE(r.ok()) << id;
         EXPECT_LE(r.value().rows(), 1u) << id;
     }
-    EXPECT_EQ(SQL(db, "SELECT Name FROM x WHERE ID IN (" + shell::quotedValues(ids) + ") ORDER BY Name").row(0),
+    EXPECT_EQ(SQL(db, "SELECT Name FROM x WHERE ID IN (" + shell::quotedValues(ids) + ") ORDER BY Name").value().row(0),
               (std::vector<std::string>{"a"}));
-    EXPECT_EQ(SQL(db, "SELECT count(*) FROM x WHERE ID IN (" + shell::quotedValues(ids) + ")").at(0, 0), "2");
+    EXPECT_EQ(SQL(db, "SELECT count(*) FROM x WHERE ID IN (" + shell::quotedValues(ids) + ")").value().at(0, 0), "2");
     EXPECT_EQ(shell::quotedValues({}), "");
-    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").at(0, 0), "1");
+    EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").value().at(0, 0), "1");
     EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(Sql1, IntegerIdsCompareEqualQuoted) {
     ASSERT_TRUE(MISCSQL1(db, "INSERT INTO t (ID, Name) VALUES (7, 'a');"));
-    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE ID = " + shell::quoted("7")).at(0, 0), "a");
-    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE ID IN (" + shell::quotedValues({"7", "8"}) + ")").at(0, 0), "a");
+    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE ID = " + shell::quoted("7")).value().at(0, 0), "a");
+    EXPECT_EQ(SQL(db, "SELECT Name FROM t WHERE ID IN (" + shell::quotedValues({"7", "8"}) + ")").value().at(0, 0),
+              "a");
 }
 
 // Another program holding the file: a read that cannot be made is said as
@@ -284,7 +288,9 @@ protected:
 };
 
 TEST_F(Sql1LockedThroughout, ALockedReadIsReportedAsLocked) {
-    EXPECT_TRUE(SQL(opened.db, "SELECT Name FROM t").empty());
+    const outcome::Failure locked = SQL(opened.db, "SELECT Name FROM t").failure();
+    EXPECT_TRUE(locked.wasTold());
+    EXPECT_TRUE(locked.is(outcome::Failure::Kind::busy));  // its kind kept for the caller
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||database is locked Query is : SELECT Name FROM t"}));
     ui.shown.clear();
     EXPECT_FALSE(shell::tableExists(opened.db, "t"));

@@ -17,7 +17,7 @@ protected:
     }
     std::vector<std::string> stored() {
         std::vector<std::string> lines;
-        const auto rows = shell::SQL(db, "SELECT ID, quote(Name), quote(N) FROM t ORDER BY ID");
+        const auto rows = shell::SQL(db, "SELECT ID, quote(Name), quote(N) FROM t ORDER BY ID").value();
         for (std::size_t r = 0; r < rows.rows(); ++r)
             lines.push_back(std::string(rows.cell(r, 0)) + " " + std::string(rows.cell(r, 1)) + " " +
                             std::string(rows.cell(r, 2)));

@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(StoredLinesRead, ManyLinesAreReadInPartsOfAThousandIDs) {
-    const ui::TextTable list = shell::SQL(db, "SELECT ID, V FROM t ORDER BY ID");
+    const ui::TextTable list = shell::SQL(db, "SELECT ID, V FROM t ORDER BY ID").value();
     std::vector<int> lines;
     for (int line = 2500; line >= 1; --line) lines.push_back(line);
     shell::StoredLines selected(list, lines, 0);
@@ -114,7 +114,7 @@ TEST_F(StoredLinesRead, ManyLinesAreReadInPartsOfAThousandIDs) {
 }
 
 TEST_F(StoredLinesRead, AFailedReadIsToldAndLeavesNoSavepointOpen) {
-    const ui::TextTable list = shell::SQL(db, "SELECT ID, V FROM t WHERE ID <= 3 ORDER BY ID");
+    const ui::TextTable list = shell::SQL(db, "SELECT ID, V FROM t WHERE ID <= 3 ORDER BY ID").value();
     const std::vector<int> lines = {1, 2, 3};
     const shell::StoredLines selected(list, lines, 0);
     const outcome::Failure read = shell::readStoredLines(

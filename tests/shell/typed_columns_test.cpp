@@ -50,8 +50,8 @@ TEST(TypedColumns, OnlyAColumnWithoutAffinityMissesAnIdStoredInTheOtherForm) {
         testing_support::MemoryDatabase db;
         db.run(std::string("CREATE TABLE t (ID ") + c.type + "); INSERT INTO t VALUES (3), ('3');");
         const bool converts = c.affinity != Affinity::blob;
-        EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM t WHERE ID = '3'").cell(0, 0), converts ? "2" : "1");
-        EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM t WHERE ID = 3").cell(0, 0), converts ? "2" : "1");
+        EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM t WHERE ID = '3'").value().cell(0, 0), converts ? "2" : "1");
+        EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM t WHERE ID = 3").value().cell(0, 0), converts ? "2" : "1");
     }
     EXPECT_TRUE(ui.shown.empty());
 }
@@ -101,11 +101,11 @@ TEST_F(ColumnTypesKept, AnUntypedTableIsNamedWithItsColumnAndLeftAsItIs) {
     db.run(statements[0]);
     db.run("CREATE TABLE Nalozi (ID, IsplakjaciID); INSERT INTO Nalozi VALUES (1, 3), ('2', '3');");
     const std::string stored = "SELECT group_concat(typeof(ID) || typeof(IsplakjaciID) || ID) FROM Nalozi";
-    const std::string before(shell::SQL(db, stored).cell(0, 0));
+    const std::string before(shell::SQL(db, stored).value().cell(0, 0));
     EXPECT_FALSE(shell::columnTypesKept(db, statements));
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"info|" + vocab::CPORGRESKA + "|" + vocab::CPORKOLONABEZTIP +
                                                   "Nalozi" + vocab::CPORKOLONA + "ID"}));
-    EXPECT_EQ(shell::SQL(db, stored).cell(0, 0), before);
+    EXPECT_EQ(shell::SQL(db, stored).value().cell(0, 0), before);
 }
 
 TEST_F(ColumnTypesKept, TypesThatCannotBeReadRefuseWithSqlitesMessage) {

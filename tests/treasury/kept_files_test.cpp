@@ -46,7 +46,7 @@ protected:
     std::string recorded() const {
         if (!shell::tableExists(db, records)) return "(no table)";
         return shell::SQL(db, "SELECT coalesce(group_concat(Ime, ' '), '') FROM (SELECT Ime FROM " + records +
-                                  " ORDER BY Ime)")
+                                  " ORDER BY Ime)").value()
             .at(0, 0);
     }
     // Stores two orders and records the file set aside for them in one
@@ -64,7 +64,7 @@ protected:
         return kept;
     }
     Texts settle() const { return treasury::settleKeptFiles(db, folder.path().string() + "/"); }
-    std::string orders() const { return shell::SQL(db, "SELECT count(*) FROM Orders").at(0, 0); }
+    std::string orders() const { return shell::SQL(db, "SELECT count(*) FROM Orders").value().at(0, 0); }
 
     testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;

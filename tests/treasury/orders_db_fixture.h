@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(shell::MISCSQL1(db, treasury::naloziCreate()));
         ASSERT_TRUE(shell::MISCSQL1(db, ORDERS));
     }
-    ui::TextTable rows(const std::string& sql) const { return shell::SQL(db, sql); }
+    ui::TextTable rows(const std::string& sql) const { return shell::SQL(db, sql).value(); }
 
     testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
