@@ -296,6 +296,63 @@ outcome::Failure FileWriter::commit() {
     return failure();
 }
 
+PlacedSet placeSet(const std::vector<FileWriter*>& files) {
+    PlacedSet set;
+    // The earlier file of each target, moved aside: its temporary name, or none.
+    std::vector<std::string> earlier;
+    outcome::Failure unsynced;
+    for (FileWriter* file : files) {
+        const std::string& target = file->path();
+        std::string& aside = earlier.emplace_back();
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            const outcome::Result<std::string> name = temporaryBeside(target);
+            outcome::Failure moved = name.failure();
+            if (name.ok() && ::rename(target.c_str(), name.value().c_str()) != 0) {
+                moved = outcome::Failure(std::strerror(errno));
+                ::unlink(name.value().c_str());
+            }
+            if (moved.failed()) {
+                set.failure = namingFile(target, moved);
+                earlier.pop_back();
+                break;
+            }
+            aside = name.value();
+        }
+        if (outcome::Failure failure = file->commit(); failure.failed()) {
+            if (!file->placed()) {
+                set.failure = namingFile(target, failure);
+                break;
+            }
+            if (!unsynced.failed()) unsynced = namingFile(target, failure);
+        }
+    }
+    if (!set.failure.failed()) {
+        for (const std::string& aside : earlier)
+            if (!aside.empty()) ::unlink(aside.c_str());
+        set.failure = unsynced;
+        set.placed = true;
+        return set;
+    }
+    // Every target back as it stood: its earlier file over the new one, a new
+    // one without an earlier file removed.
+    set.restored = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& target = files[i]->path();
+        const bool hadEarlier = i < earlier.size() && !earlier[i].empty();
+        bool back = true;
+        if (hadEarlier) back = ::rename(earlier[i].c_str(), target.c_str()) == 0;
+        else if (files[i]->placed()) back = ::unlink(target.c_str()) == 0;
+        set.restored = set.restored && back;
+        set.targets.push_back(!back ? (files[i]->placed() ? AtTarget::newFile : AtTarget::nothing)
+                              : hadEarlier || (i >= earlier.size() && ::access(target.c_str(), F_OK) == 0)
+                                  ? AtTarget::earlierFile
+                                  : AtTarget::nothing);
+    }
+    if (set.restored) (void)syncFolder(files.front()->path());
+    return set;
+}
+
 std::optional<std::string> keptFor(std::string_view name) {
     const std::size_t at = name.rfind(keptMark);
     if (at == 0 || at == std::string_view::npos) return std::nullopt;

@@ -59,6 +59,7 @@ public:
     // may not keep is nothing to record rows as sent on.
     outcome::Failure commit();
     bool placed() const { return placed_; }
+    const std::string& path() const { return path_; }
     // The name the file has until it is placed: the temporary or set-aside one.
     const std::string& name() const { return temporary_; }
     // Gives up the file after a failed commit: it stays under the name it
@@ -78,6 +79,29 @@ private:
     std::size_t written_ = 0, writebackStarted_ = 0;
     bool placed_ = false;
 };
+
+// What stands at each target after a set of files was to go in place together.
+enum class AtTarget { newFile, earlierFile, nothing };
+
+// What putting a set of files in place came to (placeSet).
+struct PlacedSet {
+    // None when every file is in place and its folder synced; otherwise the
+    // failure naming the file.
+    outcome::Failure failure;
+    // Whether every file is in place (with a failure, only a folder's sync failed).
+    bool placed = false;
+    // After a rename that failed: whether every target stands as it stood before.
+    bool restored = false;
+    // After a rename that failed, what each target holds, in the files' order.
+    std::vector<AtTarget> targets;
+};
+
+// Puts closed files in place as one set. A file standing at a target is first
+// moved aside under a temporary name, so that when a rename fails every target
+// is put back as it was (the earlier file returned, a new one without an
+// earlier file removed); the earlier files go once all are in place. Files not
+// put in place stay their writers' to remove.
+PlacedSet placeSet(const std::vector<FileWriter*>& files);
 
 // A failure to write `path` as messages say it: naming the file, unless the
 // failure does so already (a refused target); success stays success.
