@@ -103,7 +103,10 @@ outcome::Result<EarlierPictures> earlierPictures(const Document& document, const
         if (page == 0 || it->symlink_status(ignored).type() != std::filesystem::file_type::regular) continue;
         (page <= document.pageCount() ? earlier.replaced : earlier.removed).push_back(name);
     }
-    if (ec) return desktop::namingFile(folder, outcome::Failure(ec.message()));
+    if (ec) {
+        std::error_code ignored;
+        return desktop::namingFile(std::filesystem::absolute(folder, ignored).string(), outcome::Failure(ec.message()));
+    }
     std::sort(earlier.replaced.begin(), earlier.replaced.end(), byPage);
     std::sort(earlier.removed.begin(), earlier.removed.end(), byPage);
     return earlier;
