@@ -114,10 +114,11 @@ std::size_t longestName(const std::string& path) {
 }
 
 // Renames `from` to the name of `target` with `mark` added (numbered "-2",
-// "-3" ... when taken; a name too long for the mark gives up its end, a whole
-// character at a time) and syncs the folder; `to` gets the new name. The
-// system's reason when it fails.
-std::string renameMarked(const std::string& from, const std::string& target, std::string_view mark, std::string& to) {
+// "-3" ... when taken or `reserved`; a name too long for the mark gives up its
+// end, a whole character at a time) and syncs the folder; `to` gets the new
+// name. The system's reason when it fails.
+std::string renameMarked(const std::string& from, const std::string& target, std::string_view mark, std::string& to,
+                         const std::vector<std::string>& reserved = {}) {
     const std::filesystem::path path(target);
     const std::string name = path.filename().string();
     const std::size_t longest = longestName(target);
@@ -125,7 +126,9 @@ std::string renameMarked(const std::string& from, const std::string& target, std
         const std::string numbered = std::string(mark) + (n > 1 ? "-" + std::to_string(n) : "");
         if (numbered.size() >= longest) break;
         const std::string_view stem = utf8::cutBytes(name, longest - numbered.size());
-        const std::string marked = std::filesystem::path(path).replace_filename(std::string(stem) + numbered);
+        const std::string free = std::string(stem) + numbered;
+        if (std::find(reserved.begin(), reserved.end(), free) != reserved.end()) continue;
+        const std::string marked = std::filesystem::path(path).replace_filename(free);
         const int failed = renameIfFree(from, marked);
         if (failed == EEXIST) continue;
         if (failed != 0) return std::strerror(failed);
@@ -265,10 +268,10 @@ outcome::Failure FileWriter::placeable() const {
     return {};
 }
 
-outcome::Failure FileWriter::setAside() {
+outcome::Failure FileWriter::setAside(const std::vector<std::string>& reserved) {
     if (close().failed() || temporary_.empty()) return failure();
     std::string kept;
-    error_ = renameMarked(temporary_, path_, keptMark, kept);
+    error_ = renameMarked(temporary_, path_, keptMark, kept, reserved);
     if (!kept.empty()) temporary_ = kept;
     return failure();
 }
@@ -363,17 +366,23 @@ std::optional<std::string> keptFor(std::string_view name) {
     return std::string(name.substr(0, at));
 }
 
-std::vector<std::string> keptFiles(const std::string& folder) {
-    std::vector<std::string> kept;
+KeptListing keptFiles(const std::string& folder) {
+    KeptListing listing;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code ignored;
         if (keptFor(it->path().filename().string()) &&
             it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
-            kept.push_back(it->path().string());
+            listing.files.push_back(it->path().string());
     }
-    std::sort(kept.begin(), kept.end());
-    return kept;
+    if (ec) {
+        listing.state = ec == std::errc::no_such_file_or_directory ? KeptListing::State::absent
+                                                                   : KeptListing::State::unreadable;
+        listing.reason = ec.message();
+        listing.files.clear();
+    }
+    std::sort(listing.files.begin(), listing.files.end());
+    return listing;
 }
 
 outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark) {
@@ -388,13 +397,14 @@ outcome::Result<std::string> markAside(const std::string& kept, std::string_view
     return renamed;
 }
 
-std::vector<std::string> takenNames(const std::string& folder) {
+outcome::Result<std::vector<std::string>> takenNames(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         names.push_back(it->path().filename().string());
         if (auto target = keptFor(names.back())) names.push_back(std::move(*target));
     }
+    if (ec) return outcome::Failure(folder + ": " + ec.message());
     return names;
 }
 
