@@ -16,8 +16,6 @@ std::string trezorFolder() { return shell::dataSubfolder("TREZOR"); }
 
 namespace {
 
-// The producer's work as the shared flow runs it: the record of the set-aside
-// file goes once the file is in place.
 // The producer's work as the shared flow runs it: the folder is recorded
 // before the file is set aside there, and the record of the set-aside file
 // goes once the file is in place.
