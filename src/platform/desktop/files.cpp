@@ -308,7 +308,8 @@ PlacedSet placeSet(const std::vector<FileWriter*>& files) {
         const std::string& target = file->path();
         std::string& aside = earlier.emplace_back();
         struct stat status {};
-        if (::lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        // Whatever stands there (a link too) is put back should the set not go in.
+        if (::lstat(target.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
             const outcome::Result<std::string> name = temporaryBeside(target);
             outcome::Failure moved = name.failure();
             if (name.ok() && ::rename(target.c_str(), name.value().c_str()) != 0) {
