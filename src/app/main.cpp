@@ -55,12 +55,11 @@ int MAIN() {
 
     const OpenedDatabase opened = openDatabase(a.BAZA);
     if (opened.state == DatabaseState::InUse) {
-        ui::msgPlain(databaseInUse + "\r\n" + opened.reason);
+        ui::msgPlain(databaseInUse + "\r\n" + whyNotOpened(opened));
         return 1;
     }
     if (!opened.db) {
-        ui::msgPlain(vocab::CPORNEMOZEOTVORIBAZA +
-                     (opened.systemReason.empty() ? std::string() : "\r\n" + opened.systemReason));
+        ui::msgPlain(vocab::CPORNEMOZEOTVORIBAZA + "\r\n" + whyNotOpened(opened));
         return 1;
     }
     a.DB = opened.db;

@@ -58,14 +58,15 @@ PaidOrdersInput ordersInput(const Dialog& d) {
 }
 
 // The orders and their file stand or fall together: the file is written and
-// synced, its place checked again, it is set aside under a name no cleanup
-// removes, the orders are committed with the record of that name, and only
-// then is the file put in place.
+// synced, its place checked again, its folder recorded, it is set aside under
+// a name no cleanup removes and no record holds, the orders are stored and
+// committed with the record of that name, and only then is the file put in
+// place.
 // A commit that fails removes the file; a file that is not written (a
 // cancelled dialog, no free name, a write error, a place taken meanwhile)
-// rolls the orders back. Should the file still fail to go in place after the
-// commit, it stays under its set-aside name and the message says so, with the
-// orders stored as submitted.
+// stores nothing. Should the file still fail to go in place after the commit,
+// it stays under its set-aside name and the message says so, with the orders
+// stored as submitted.
 void SELEKTIRANIVONALOZI(const Dialog& d) {
     using namespace vocab;
     if (!shell::datesReady(WINDOW, {{"txtIzvestajNaloziDataNaPodnesuvanje", CTOOLTIPDATANAPODNESUVANJE},
@@ -82,25 +83,23 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
         ui::msgInfo(*orders.refusal, CPORGRESKA);
         return;
     }
-    // Before the orders' transaction: the records' table is made on its own,
-    // so that no file is set aside without it and no rollback takes it away;
-    // when it cannot be made, nothing is stored (its error is shown; the dialog stays).
-    treasury::showSettledKeptFiles(shell::app().DB, treasury::trezorFolder());
-    if (!treasury::makeKeptRecords(shell::app().DB)) return;
-    shell::Transaction transaction(shell::app().DB);
-    if (!transaction.open()) return;  // its error is shown; the dialog stays
-    shell::Statement insert(shell::app().DB, naloziInsert);
-    for (std::size_t r = 0; r < orders.orders.rows(); ++r)
-        if (!transaction.run(insert, orders.orders, r)) {
-            ui::msgInfo(CPORPROBLEMIPRIUPDATE, CPORGRESKA);
-            ui::Win(WINDOW).release();
-            return;
-        }
+    // The records' tables are made on their own before any file is set aside,
+    // so that no rollback takes them away; when they cannot be made, nothing
+    // is stored (the error is shown; the dialog stays).
+    sqlite3* const db = shell::app().DB;
+    if (!treasury::makeKeptRecords(db)) return;
     bool committed = false;
     treasury::NAPRAVIFAJL(treasury::Mode::N, orders.file,
                           {.run =
                                [&](const std::string& kept) {
-                                   committed = treasury::recordKept(transaction, kept) && transaction.commit();
+                                   shell::Transaction transaction(db);
+                                   if (!transaction.open()) return false;  // its error is shown
+                                   shell::Statement insert(db, naloziInsert);
+                                   bool stored = true;
+                                   for (std::size_t r = 0; stored && r < orders.orders.rows(); ++r)
+                                       stored = transaction.run(insert, orders.orders, r);
+                                   committed = stored && treasury::recordKept(transaction, kept, treasury::trezorFolder()) &&
+                                               transaction.commit();
                                    if (!committed) ui::msgInfo(CPORPROBLEMIPRIUPDATE, CPORGRESKA);
                                    return committed;
                                },

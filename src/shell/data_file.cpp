@@ -27,7 +27,12 @@ outcome::Failure writeDataFile(const std::string& path, const desktop::Producer&
         // again first, and it is set aside under a name no cleanup removes,
         // which the work records with what it stores.
         failure = file.placeable();
-        if (!failure.failed()) failure = file.setAside();
+        outcome::Result<std::vector<std::string>> reserved = std::vector<std::string>();
+        if (!failure.failed() && work.prepare) {
+            reserved = work.prepare(std::filesystem::path(path).parent_path().string());
+            if (!reserved.ok()) return reserved.failure();
+        }
+        if (!failure.failed()) failure = file.setAside(reserved.value());
         if (!failure.failed()) {
             kept = file.name();
             if (outcome::Failure refused = work.run(kept); refused.failed()) return refused;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/produced_file.h"
 #include "platform/failure/failure.h"
@@ -21,6 +22,11 @@ std::string dataSubfolder(const std::string& name);
 // A producer's own work that must stand or fall with its file (storing what
 // the file carries).
 struct WorkWithFile {
+    // Runs right before the complete file is set aside in `folder`: what the
+    // work must hold of the folder first. The names there that the set-aside
+    // file must not take, or the failure: then nothing is set aside and the
+    // work does not run.
+    std::function<outcome::Result<std::vector<std::string>>(const std::string& folder)> prepare;
     // Runs once the complete file, synced, is set aside under `kept`, a name no
     // cleanup removes (desktop::FileWriter::setAside), which the work records
     // with what it stores. The file goes in place only when it succeeds; its

@@ -1,6 +1,7 @@
 #include "shell/database_file.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -21,19 +22,37 @@ namespace {
 
 int busyTimeout = 3000;
 
-bool mayWrite(const std::string& file) {
+// SQLite opened for reading only a file that the system lets be written.
+const std::string notOpenedForWriting =
+    "фајлот не се отвори за запишување, иако ни тој ни фолдерот не го забрануваат запишувањето";
+
+// What the file system says of writing the file: allowed, refused (the file,
+// its folder or the file system itself does not allow it), or not known for a
+// reason of the system's (a failing disk), which is said should the file
+// then not open for writing.
+struct Writing {
+    bool refused = false;
+    std::string reason;
+};
+
+Writing writingAsked(const std::string& file) {
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::absolute(file, ec).parent_path();
+    const std::string path = std::filesystem::absolute(file, ec).string();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0) return {.refused = true};
     // Writing needs the folder too: SQLite keeps its journal beside the file.
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return false;
-    return !std::filesystem::exists(file, ec) || ::access(file.c_str(), W_OK) == 0;
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return refusesWriting(errno) ? Writing{.refused = true} : Writing{.reason = folder + ": " + std::strerror(errno)};
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+        return refusesWriting(errno) ? Writing{.refused = true} : Writing{.reason = path + ": " + std::strerror(errno)};
+    return {};
 }
 
-// Why the file cannot be opened for writing although its folder allows it:
-// SQLite then opens it for reading only, or not at all, without a word of
-// the system's reason. The empty text when it can be opened now, or refuses
-// writing after all. A file made only to ask is removed again.
-std::string whyNotWritable(const std::string& file) {
+// Whether the file opens for writing now, asked of the system itself: SQLite
+// opens a file it cannot write for reading only, or not at all, without a
+// word of the system's reason. A file made only to ask is removed again.
+Writing writingTried(const std::string& file) {
     std::error_code ec;
     const bool existed = std::filesystem::exists(file, ec);
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -43,8 +62,8 @@ std::string whyNotWritable(const std::string& file) {
         if (!existed) ::unlink(file.c_str());
         return {};
     }
-    if (refusesWriting(error)) return {};
-    return std::filesystem::absolute(file, ec).string() + ": " + std::strerror(error);
+    if (refusesWriting(error)) return {.refused = true};
+    return {.reason = std::filesystem::absolute(file, ec).string() + ": " + std::strerror(error)};
 }
 
 }  // namespace
@@ -56,7 +75,10 @@ bool refusesWriting(int error) {
 
 OpenedDatabase openDatabase(const std::string& file) {
     OpenedDatabase opened;
-    const bool writable = mayWrite(file);
+    std::error_code ec;
+    opened.path = std::filesystem::absolute(file, ec).string();
+    const Writing asked = writingAsked(file);
+    const bool writable = !asked.refused;
     const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
@@ -66,22 +88,29 @@ OpenedDatabase openDatabase(const std::string& file) {
     if (rc != SQLITE_OK) {
         opened.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         opened.state = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? DatabaseState::InUse : DatabaseState::Unusable;
-        if (rc == SQLITE_CANTOPEN && writable) opened.systemReason = whyNotWritable(file);
+        if (rc == SQLITE_CANTOPEN && writable) opened.systemReason = writingTried(file).reason;
         sqlite3_close(db);
         return opened;
     }
     const bool openedReadOnly = sqlite3_db_readonly(db, "main") == 1;
     if (writable && openedReadOnly) {
-        // A failing or full disk is no folder that refuses writing: the program ends with its reason.
-        opened.systemReason = whyNotWritable(file);
-        if (!opened.systemReason.empty()) {
+        // Read-only only when writing is refused after all; a failing or full
+        // disk is no such refusal: the program ends with the reason.
+        const Writing tried = writingTried(file);
+        if (!tried.refused) {
+            opened.reason = notOpenedForWriting;
+            opened.systemReason = !tried.reason.empty() ? tried.reason : asked.reason;
             sqlite3_close(db);
             return opened;
         }
     }
     opened.db = db;
-    opened.state = writable && !openedReadOnly ? DatabaseState::Writable : DatabaseState::ReadOnly;
+    opened.state = openedReadOnly ? DatabaseState::ReadOnly : DatabaseState::Writable;
     return opened;
+}
+
+std::string whyNotOpened(const OpenedDatabase& opened) {
+    return opened.path + ": " + opened.reason + (opened.systemReason.empty() ? "" : "\r\n" + opened.systemReason);
 }
 
 int busyTimeoutMs() { return busyTimeout; }

@@ -13,11 +13,17 @@ enum class DatabaseState { Writable, ReadOnly, InUse, Unusable };
 struct OpenedDatabase {
     sqlite3* db = nullptr;  // open for Writable and ReadOnly, else nullptr
     DatabaseState state = DatabaseState::Unusable;
+    std::string path;    // the file's absolute path
     std::string reason;  // SQLite's message when the file is in use or unusable
     // The file's path and the system's reason when a folder that allows
     // writing could not give a file to write (a failing or full disk).
     std::string systemReason;
 };
+
+// Why a file in use or unusable could not be opened, as the start-up says it
+// under its own first line: the file's path and SQLite's reason, then the
+// system's reason when there is one.
+std::string whyNotOpened(const OpenedDatabase& opened);
 
 // Whether the system's error number of a failed open for writing means that
 // the file or its folder does not allow writing (then the database is only
@@ -27,6 +33,9 @@ bool refusesWriting(int error);
 // Opens the file, creating it when it is missing and its folder may be
 // written. A file that cannot be written is opened for reading only, so that
 // every change fails at once with the read-only message instead of midway.
+// Read-only means that the file, its folder or the file system refuses
+// writing; a file that the system would let be written but that could not be
+// opened for writing (a failing disk) is unusable, with the reason.
 OpenedDatabase openDatabase(const std::string& file);
 
 // How long a statement of a connection opened from now on waits for another

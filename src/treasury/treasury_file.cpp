@@ -1,7 +1,5 @@
 #include "treasury/treasury_file.h"
 
-#include <sqlite3.h>
-
 #include "platform/desktop/files.h"
 #include "platform/fault/fault.h"
 #include "platform/ui/ui.h"
@@ -18,15 +16,18 @@ std::string trezorFolder() { return shell::dataSubfolder("TREZOR"); }
 
 namespace {
 
-// The producer's work as the shared flow runs it: the record of the set-aside
-// file goes once the file is in place.
-shell::WorkWithFile keptFileWork(sqlite3* db, const WorkBeforePlacing& work) {
+// The producer's work as the shared flow runs it: the folder is recorded
+// before the file is set aside there, and the record of the set-aside file
+// goes once the file is in place.
+shell::WorkWithFile keptFileWork(sqlite3* db, const std::string& trezor, const WorkBeforePlacing& work) {
     if (!work.run) return {};
-    return {.run = [&work](const std::string& kept) {
-                // Refused: the producer has said why.
-                return work.run(kept) ? outcome::Failure() : outcome::Failure::told();
-            },
-            .placed = [db](const std::string& kept) { forgetKept(db, kept); },
+    return {.prepare = [db, trezor](const std::string& folder) { return recordFolder(db, folder, trezor); },
+            .run =
+                [&work](const std::string& kept) {
+                    // Refused: the producer has said why.
+                    return work.run(kept) ? outcome::Failure() : outcome::Failure::told();
+                },
+            .placed = [db, trezor](const std::string& kept) { forgetKept(db, kept, trezor); },
             .done = work.done};
 }
 
@@ -39,11 +40,14 @@ void NAPRAVIFAJL(Mode mode, TreasuryFileInput& input, const WorkBeforePlacing& w
     }
     const std::string folder = trezorFolder();
     sqlite3* const db = shell::app().DB;
-    // A producer whose transaction is open has settled them before it began.
-    if (db && sqlite3_get_autocommit(db)) showSettledKeptFiles(db, folder);
-
-    const auto proposal =
-        proposedName(input.DDATANAPODNESUVANJE, input.payer.MKRATENKAINSTITUCIJA, desktop::takenNames(folder));
+    if (!showSettledKeptFiles(db, folder)) return;
+    // A name the folder holds that could not be seen might be proposed again.
+    const outcome::Result<std::vector<std::string>> taken = desktop::takenNames(folder);
+    if (!taken.ok()) {
+        ui::msgInfo(vocab::CPORFOLDERNECITLIV + taken.failure().message(), vocab::CPORGRESKA);
+        return;
+    }
+    const auto proposal = proposedName(input.DDATANAPODNESUVANJE, input.payer.MKRATENKAINSTITUCIJA, taken.value());
     if (!proposal) {
         ui::msgInfo(vocab::CPORMAXFAJLOVI, vocab::CPORGRESKA);
         return;
@@ -60,7 +64,7 @@ void NAPRAVIFAJL(Mode mode, TreasuryFileInput& input, const WorkBeforePlacing& w
                  return writeOrderFile(input, kind, mode, proposal->batchDigit, out) ? outcome::Failure()
                                                                                      : outcome::Failure::told();
              },
-         .work = keptFileWork(db, work)});
+         .work = keptFileWork(db, folder, work)});
     if (!path) return;
     input.CDEL = proposal->batchDigit;
     input.savedFile = *path;

@@ -85,8 +85,10 @@ void batchOfOneItem() {
         "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
 }
 
+// The names in `folder`; none while it has not been made.
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -244,7 +246,7 @@ TEST_F(PaidOrdersDialog, AFileSetAsideBeforeACommitThatNeverCameIsNeverNamedToSe
         db,
         [](void* k) {
             const Kill& end = *static_cast<const Kill*>(k);
-            const std::vector<std::string> setAside = desktop::keptFiles(end.folder);
+            const std::vector<std::string> setAside = desktop::keptFiles(end.folder).files;
             if (setAside.empty()) return 0;
             fs::copy_file(setAside.front(), end.atTheEnd);
             return 1;  // the commit never comes
@@ -279,6 +281,80 @@ TEST_F(PaidOrdersDialog, AFileSetAsideBeforeACommitThatNeverCameIsNeverNamedToSe
     EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").value().at(0, 0), "4");
     EXPECT_EQ(namesIn(trezor),
               (std::vector<std::string>{"N1012261.ABC", "N1012261.ABC.непратен", "N1012262.ABC"}));
+}
+
+// The user saves the batch's file to another disk (a stick). Should the
+// program end there between the file's setting aside and its placing, the
+// next batch finds the set-aside file on the stick as it would in TREZOR:
+// with its orders stored (the commit came, the name was then taken) it is
+// named as the file to send; without (the commit never came) it is renamed
+// not to be sent. Either way its folder was recorded before the file was set
+// aside there.
+TEST_F(PaidOrdersDialog, AFileSetAsideOnAnotherDiskIsCheckedThereByTheNextBatch) {
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "committed" : "the commit never came");
+        testing_support::TempFolder stick;
+        const fs::path there = fs::weakly_canonical(stick.path());
+        const fs::path target = there / "N1012261.ABC", kept = there / "N1012261.ABC.задржан";
+        struct End {
+            fs::path target, kept, atTheEnd;
+            bool committed;
+        } ending{target, kept, there / "copy", committed};
+        ui.inModal = [&](const std::string& window) {
+            if (window == "frmIzvestajNaloziChange") confirm(window);
+        };
+        sqlite3_commit_hook(
+            db,
+            [](void* e) {
+                End& end = *static_cast<End*>(e);
+                if (!fs::exists(end.kept)) return 0;
+                if (end.committed) {
+                    fs::create_directory(end.target);  // the name taken as the orders commit
+                    return 0;
+                }
+                fs::copy_file(end.kept, end.atTheEnd);
+                return 1;  // the commit never comes
+            },
+            &ending);
+        ui.paths = {target.string()};
+        batchOfOneItem();
+        sqlite3_commit_hook(db, nullptr, nullptr);
+        // Recorded on its own, so that neither end takes it away.
+        EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Folder) FROM ZadrzaniFolderi").value().at(0, 0), there.string());
+        if (!committed) fs::rename(ending.atTheEnd, kept);  // as the end left it
+        ASSERT_TRUE(fs::exists(kept));
+        fs::remove_all(target);
+
+        ui.shown.clear();
+        ui.paths = {(data.path() / "TREZOR" / (committed ? "N1012262.ABC" : "N1012261.ABC")).string()};
+        batchOfOneItem();
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown[0], "info|" + vocab::CPORGRESKA + "|" +
+                                   (committed ? vocab::CPORZADRZANZAPRAKJANJE + kept.string()
+                                              : vocab::CPORZADRZANNEZACUVAN + kept.string() + "\r\n" +
+                                                    vocab::CPORNOVOIME + (there / "N1012261.ABC.непратен").string()));
+        EXPECT_EQ(fs::exists(kept), committed);
+        run("DELETE FROM Nalozi; DELETE FROM ZadrzaniFajlovi; DELETE FROM ZadrzaniFolderi;");
+        fs::remove_all(data.path() / "TREZOR");
+    }
+}
+
+// TREZOR cannot be read as a batch is confirmed (a link that leads nowhere
+// here, a failing disk elsewhere): the user is told, nothing is asked, stored
+// or written, and the records stay as they were.
+TEST_F(PaidOrdersDialog, ATrezorThatCannotBeReadStopsTheBatchBeforeAnythingIsAsked) {
+    const fs::path trezor = data.path() / "TREZOR";
+    fs::create_symlink("TREZOR", trezor);
+    ASSERT_TRUE(treasury::makeKeptRecords(db));
+    run("INSERT INTO ZadrzaniFajlovi VALUES ('N1012261.ABC.задржан')");
+    ui.inModal = [&](const std::string& window) {
+        if (window == "frmIzvestajNaloziChange") confirm(window);
+    };
+    batchOfOneItem();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"info|" + vocab::CPORGRESKA + "|" + vocab::CPORFOLDERNECITLIV +
+                                                 trezor.string() + ": Too many levels of symbolic links"});
+    EXPECT_EQ(shell::SQL(db, "SELECT count(*) FROM Nalozi").value().at(0, 0), "0");
+    EXPECT_EQ(shell::SQL(db, "SELECT group_concat(Ime) FROM ZadrzaniFajlovi").value().at(0, 0), "N1012261.ABC.задржан");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/parametri_sql.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "support/failing_disk.h"
 #include "support/recording_interaction.h"
 #include "support/short_busy_timeout.h"
 #include "support/temp_folder.h"
@@ -66,6 +67,36 @@ TEST(DatabaseFile, OnlyARefusalOfWritingMeansReadOnly) {
     for (int error : {EIO, ENOSPC, EDQUOT, ENOENT}) EXPECT_FALSE(shell::refusesWriting(error)) << error;
 }
 
+// A disk that fails once as the file is opened: no read-only database (the
+// file and its folder allow writing), but the file unusable with the reason;
+// the next open, on a disk that works again, writes.
+TEST(DatabaseFile, AFailingDiskIsNeverTakenForAReadOnlyFile) {
+    testing_support::TempFolder folder;
+    const std::string file = folder.file("Kasavel.db");
+    makeDatabase(file);
+    const struct {
+        const char* what;
+        testing_support::FailingDisk::Faults faults;
+        std::string said;
+    } cases[] = {
+        {"its first read fails", {.reads = 1}, file + ": disk I/O error"},
+        {"it opens only for reading",
+         {.writableOpens = 1},
+         file + ": фајлот не се отвори за запишување, иако ни тој ни фолдерот не го забрануваат запишувањето"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testing_support::FailingDisk disk(c.faults);
+        const shell::OpenedDatabase failed = shell::openDatabase(file);
+        EXPECT_EQ(failed.state, DatabaseState::Unusable);
+        EXPECT_EQ(failed.db, nullptr);
+        EXPECT_EQ(shell::whyNotOpened(failed), c.said);
+        const shell::OpenedDatabase again = shell::openDatabase(file);
+        EXPECT_EQ(again.state, DatabaseState::Writable);
+        sqlite3_close(again.db);
+    }
+}
+
 TEST(DatabaseFile, AFullDiskIsSaidWithTheSystemsReason) {
     testing_support::TempFolder folder;
     const std::string disk = folder.file("disk");
@@ -78,6 +109,8 @@ TEST(DatabaseFile, AFullDiskIsSaidWithTheSystemsReason) {
     EXPECT_EQ(opened.db, nullptr);
     EXPECT_EQ(opened.state, DatabaseState::Unusable);
     EXPECT_EQ(opened.systemReason, disk + "/Kasavel.db: No space left on device");
+    EXPECT_EQ(shell::whyNotOpened(opened), disk + "/Kasavel.db: unable to open database file\r\n" + disk +
+                                               "/Kasavel.db: No space left on device");
 }
 
 TEST(DatabaseFile, HeldByAnotherProgramIsInUse) {

@@ -88,14 +88,16 @@ TEST(Vocabulary, NamesAreUniqueAndTextsWellFormed) {
                                                  "CPORSTAVKA", "CPORNEGATIVENZACUVANIZNOS",
                                                  "CPORPREGOLEMZACUVANIZNOS", "CPORPREDOLGAKELIJA", "CPORKOLONA", "CPORKOLONABEZTIP",
                                                  "CPORFAJLNESINHRONIZIRAN", "CPORZADRZANZAPRAKJANJE",
-                                                 "CPORZADRZANNEZACUVAN", "CPORNOVOIME"};
+                                                 "CPORZADRZANNEZACUVAN", "CPORNOVOIME",
+                                                 "CPORZADRZANFOLDERNEDOSTAPEN", "CPORFOLDERNECITLIV",
+                                                 "CPORZAPISIZADRZANINECITLIVI", "CPORZAPISIZADRZANINEISCISTENI"};
     EXPECT_EQ(endingWithBlank, appended);
 }
 
 TEST(Vocabulary, EveryKindIsComplete) {
     // A dropped or doubled line in the list changes one of these counts.
     const std::map<std::string_view, std::size_t> expected = {
-        {"CPOR", 140},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
+        {"CPOR", 144},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
         {"CTOOLTIP", 118}, {"CVALUE", 81}, {"COPT", 7}, {"STATUS", 2},
     };
     std::map<std::string_view, std::size_t> counted;

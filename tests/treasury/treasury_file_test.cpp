@@ -123,9 +123,9 @@ TEST_F(TreasuryFile, StopsWithAMessageAndWritesNothing) {
         {"negative amount", [](auto& in, const fs::path&) { in.AGFAJL[0].amount = -5; }, std::nullopt,
          vocab::CPORNEGATIVENIZNOSNALOG + "000001 (60) Kniznica Grigor Prlicev"},
         {"dialog cancelled", [](auto&, const fs::path&) {}, "", vocab::CPORNEMAFILENAME},
-        {"TREZOR is a file: the proposed path cannot be written",
-         [](auto&, const fs::path& t) { std::ofstream(t) << "not a folder"; }, "TREZOR/N0503241.ABC",
-         vocab::CPORNEMOZESOCUVAFAJL + "<chosen>: Not a directory"},
+        {"TREZOR is a file: its names cannot be seen, nothing is proposed",
+         [](auto&, const fs::path& t) { std::ofstream(t) << "not a folder"; }, std::nullopt,
+         vocab::CPORFOLDERNECITLIV + "<data>/TREZOR/: Not a directory"},
         {"the chosen folder is missing", [](auto&, const fs::path&) {}, "missing/N0503241.ABC",
          vocab::CPORNEMOZESOCUVAFAJL + "<chosen>: No such file or directory"},
     };
@@ -149,6 +149,8 @@ TEST_F(TreasuryFile, StopsWithAMessageAndWritesNothing) {
         std::string message = c.message;
         if (const auto at = message.find("<chosen>"); at != std::string::npos)
             message.replace(at, 8, (folder.path() / *c.answer).string());
+        if (const auto at = message.find("<data>"); at != std::string::npos)
+            message.replace(at, 6, folder.path().string());
         EXPECT_EQ(seam.shown.back(), info(vocab::CPORGRESKA, message));
         EXPECT_FALSE(input.LUSPEH);
         EXPECT_EQ(filesIn(folder.path()), before);

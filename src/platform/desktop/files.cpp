@@ -114,10 +114,11 @@ std::size_t longestName(const std::string& path) {
 }
 
 // Renames `from` to the name of `target` with `mark` added (numbered "-2",
-// "-3" ... when taken; a name too long for the mark gives up its end, a whole
-// character at a time) and syncs the folder; `to` gets the new name. The
-// system's reason when it fails.
-std::string renameMarked(const std::string& from, const std::string& target, std::string_view mark, std::string& to) {
+// "-3" ... when taken or `reserved`; a name too long for the mark gives up its
+// end, a whole character at a time) and syncs the folder; `to` gets the new
+// name. The system's reason when it fails.
+std::string renameMarked(const std::string& from, const std::string& target, std::string_view mark, std::string& to,
+                         const std::vector<std::string>& reserved = {}) {
     const std::filesystem::path path(target);
     const std::string name = path.filename().string();
     const std::size_t longest = longestName(target);
@@ -125,7 +126,9 @@ std::string renameMarked(const std::string& from, const std::string& target, std
         const std::string numbered = std::string(mark) + (n > 1 ? "-" + std::to_string(n) : "");
         if (numbered.size() >= longest) break;
         const std::string_view stem = utf8::cutBytes(name, longest - numbered.size());
-        const std::string marked = std::filesystem::path(path).replace_filename(std::string(stem) + numbered);
+        const std::string free = std::string(stem) + numbered;
+        if (std::find(reserved.begin(), reserved.end(), free) != reserved.end()) continue;
+        const std::string marked = std::filesystem::path(path).replace_filename(free);
         const int failed = renameIfFree(from, marked);
         if (failed == EEXIST) continue;
         if (failed != 0) return std::strerror(failed);
@@ -265,10 +268,10 @@ outcome::Failure FileWriter::placeable() const {
     return {};
 }
 
-outcome::Failure FileWriter::setAside() {
+outcome::Failure FileWriter::setAside(const std::vector<std::string>& reserved) {
     if (close().failed() || temporary_.empty()) return failure();
     std::string kept;
-    error_ = renameMarked(temporary_, path_, keptMark, kept);
+    error_ = renameMarked(temporary_, path_, keptMark, kept, reserved);
     if (!kept.empty()) temporary_ = kept;
     return failure();
 }
@@ -296,6 +299,64 @@ outcome::Failure FileWriter::commit() {
     return failure();
 }
 
+PlacedSet placeSet(const std::vector<FileWriter*>& files) {
+    PlacedSet set;
+    // The earlier file of each target, moved aside: its temporary name, or none.
+    std::vector<std::string> earlier;
+    outcome::Failure unsynced;
+    for (FileWriter* file : files) {
+        const std::string& target = file->path();
+        std::string& aside = earlier.emplace_back();
+        struct stat status {};
+        // Whatever stands there (a link too) is put back should the set not go in.
+        if (::lstat(target.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+            const outcome::Result<std::string> name = temporaryBeside(target);
+            outcome::Failure moved = name.failure();
+            if (name.ok() && ::rename(target.c_str(), name.value().c_str()) != 0) {
+                moved = outcome::Failure(std::strerror(errno));
+                ::unlink(name.value().c_str());
+            }
+            if (moved.failed()) {
+                set.failure = namingFile(target, moved);
+                earlier.pop_back();
+                break;
+            }
+            aside = name.value();
+        }
+        if (outcome::Failure failure = file->commit(); failure.failed()) {
+            if (!file->placed()) {
+                set.failure = namingFile(target, failure);
+                break;
+            }
+            if (!unsynced.failed()) unsynced = namingFile(target, failure);
+        }
+    }
+    if (!set.failure.failed()) {
+        for (const std::string& aside : earlier)
+            if (!aside.empty()) ::unlink(aside.c_str());
+        set.failure = unsynced;
+        set.placed = true;
+        return set;
+    }
+    // Every target back as it stood: its earlier file over the new one, a new
+    // one without an earlier file removed.
+    set.restored = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& target = files[i]->path();
+        const bool hadEarlier = i < earlier.size() && !earlier[i].empty();
+        bool back = true;
+        if (hadEarlier) back = ::rename(earlier[i].c_str(), target.c_str()) == 0;
+        else if (files[i]->placed()) back = ::unlink(target.c_str()) == 0;
+        set.restored = set.restored && back;
+        set.targets.push_back(!back ? (files[i]->placed() ? AtTarget::newFile : AtTarget::nothing)
+                              : hadEarlier || (i >= earlier.size() && ::access(target.c_str(), F_OK) == 0)
+                                  ? AtTarget::earlierFile
+                                  : AtTarget::nothing);
+    }
+    if (set.restored) (void)syncFolder(files.front()->path());
+    return set;
+}
+
 std::optional<std::string> keptFor(std::string_view name) {
     const std::size_t at = name.rfind(keptMark);
     if (at == 0 || at == std::string_view::npos) return std::nullopt;
@@ -306,17 +367,23 @@ std::optional<std::string> keptFor(std::string_view name) {
     return std::string(name.substr(0, at));
 }
 
-std::vector<std::string> keptFiles(const std::string& folder) {
-    std::vector<std::string> kept;
+KeptListing keptFiles(const std::string& folder) {
+    KeptListing listing;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code ignored;
         if (keptFor(it->path().filename().string()) &&
             it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
-            kept.push_back(it->path().string());
+            listing.files.push_back(it->path().string());
     }
-    std::sort(kept.begin(), kept.end());
-    return kept;
+    if (ec) {
+        listing.state = ec == std::errc::no_such_file_or_directory ? KeptListing::State::absent
+                                                                   : KeptListing::State::unreadable;
+        listing.reason = ec.message();
+        listing.files.clear();
+    }
+    std::sort(listing.files.begin(), listing.files.end());
+    return listing;
 }
 
 outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark) {
@@ -331,13 +398,14 @@ outcome::Result<std::string> markAside(const std::string& kept, std::string_view
     return renamed;
 }
 
-std::vector<std::string> takenNames(const std::string& folder) {
+outcome::Result<std::vector<std::string>> takenNames(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         names.push_back(it->path().filename().string());
         if (auto target = keptFor(names.back())) names.push_back(std::move(*target));
     }
+    if (ec) return outcome::Failure(folder + ": " + ec.message());
     return names;
 }
 

@@ -51,7 +51,9 @@ public:
     // ".задржан" (numbered when taken, the target's name cut when too long
     // for it), so that a file whose work was committed is never taken for a
     // killed writer's; the reason when it fails (then nothing is committed).
-    outcome::Failure setAside();
+    // A name of `reserved` (names in the folder that records still hold for
+    // a file set aside earlier) is never taken, even when no file has it.
+    outcome::Failure setAside(const std::vector<std::string>& reserved = {});
     // Closes (unless done), renames into place and syncs the folder; fails
     // with the system's reason when any step (or an earlier write) failed.
     // A folder that could not be synced after the rename is a
@@ -59,6 +61,7 @@ public:
     // may not keep is nothing to record rows as sent on.
     outcome::Failure commit();
     bool placed() const { return placed_; }
+    const std::string& path() const { return path_; }
     // The name the file has until it is placed: the temporary or set-aside one.
     const std::string& name() const { return temporary_; }
     // Gives up the file after a failed commit: it stays under the name it
@@ -78,6 +81,29 @@ private:
     std::size_t written_ = 0, writebackStarted_ = 0;
     bool placed_ = false;
 };
+
+// What stands at each target after a set of files was to go in place together.
+enum class AtTarget { newFile, earlierFile, nothing };
+
+// What putting a set of files in place came to (placeSet).
+struct PlacedSet {
+    // None when every file is in place and its folder synced; otherwise the
+    // failure naming the file.
+    outcome::Failure failure;
+    // Whether every file is in place (with a failure, only a folder's sync failed).
+    bool placed = false;
+    // After a rename that failed: whether every target stands as it stood before.
+    bool restored = false;
+    // After a rename that failed, what each target holds, in the files' order.
+    std::vector<AtTarget> targets;
+};
+
+// Puts closed files in place as one set. A file standing at a target is first
+// moved aside under a temporary name, so that when a rename fails every target
+// is put back as it was (the earlier file returned, a new one without an
+// earlier file removed); the earlier files go once all are in place. Files not
+// put in place stay their writers' to remove.
+PlacedSet placeSet(const std::vector<FileWriter*>& files);
 
 // A failure to write `path` as messages say it: naming the file, unless the
 // failure does so already (a refused target); success stays success.
@@ -99,15 +125,24 @@ outcome::Failure renameInto(const std::string& temporary, const std::string& pat
 // The name of the target a file set aside under `name` waits for, or nothing
 // when `name` is no such file's.
 std::optional<std::string> keptFor(std::string_view name);
-// The set-aside files in `folder` (paths, sorted; none when it cannot be read).
-std::vector<std::string> keptFiles(const std::string& folder);
+// What a look for set-aside files in a folder found: the files (paths,
+// sorted); that the folder is not there (a disk taken out, a folder removed);
+// or that it could not be read, with the system's reason.
+struct KeptListing {
+    enum class State { listed, absent, unreadable };
+    State state = State::listed;
+    std::vector<std::string> files;
+    std::string reason;
+};
+KeptListing keptFiles(const std::string& folder);
 // Renames the set-aside file `kept` to its target's name with `mark` added
 // (numbered when taken) and syncs the folder: the new name (also when only
 // the folder's sync failed: that name stands), or the system's reason.
 outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark);
-// The names in `folder` (none when it cannot be read), each set-aside file
-// followed by its target's name: a name a new file must not take.
-std::vector<std::string> takenNames(const std::string& folder);
+// The names in `folder`, each set-aside file followed by its target's name:
+// a name a new file must not take. A folder that cannot be read fails naming
+// it and the system's reason, since a name it holds could not be seen.
+outcome::Result<std::vector<std::string>> takenNames(const std::string& folder);
 
 // Whether something stands at `path`, or, when the system cannot tell (a name
 // too long, a link that loops, a folder that cannot be read), the failure

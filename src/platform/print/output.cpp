@@ -1,6 +1,8 @@
 // The document's pages as a PDF file, as pictures, and on the printer.
 #include <QBuffer>
 #include <QFile>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -23,6 +25,11 @@ const char* const pdfUnsynced =
     "PDF фајлот е сместен под своето име, но не е потврдено дека името ќе остане на дискот: ";
 const char* const picturesUnsynced =
     "Сликите се сместени под своите имиња, но не е потврдено дека имињата ќе останат на дискот: ";
+const char* const earlierKept = "Ниту една слика не е заменета: во фолдерот е претходниот сет слики, каков што беше.";
+const char* const mixedSet = "Претходниот сет слики не може да се врати. Нови страници: ";
+const char* const earlierPages = "Страници од претходниот сет: ";
+const char* const earlierLeft =
+    "Новите слики се сместени, но овие страници од претходниот, подолг сет не можат да се избришат:";
 
 std::string encoded(const QImage& image, const char* format) {
     QByteArray bytes;
@@ -36,6 +43,33 @@ std::string pictureName(std::size_t page) {
     char name[32];
     std::snprintf(name, sizeof name, "page-%03zu.png", page);
     return name;
+}
+
+// The page number of a picture's name, or 0 for any other name.
+std::size_t pageOf(const std::string& name) {
+    if (!name.starts_with("page-") || !name.ends_with(".png")) return 0;
+    std::size_t page = 0;
+    const char* const digits = name.data() + 5;
+    const char* const end = name.data() + name.size() - 4;
+    const auto [stop, parsed] = std::from_chars(digits, end, page);
+    return parsed == std::errc() && stop == end && page > 0 && pictureName(page) == name ? page : 0;
+}
+
+bool byPage(const std::string& a, const std::string& b) { return pageOf(a) < pageOf(b); }
+
+// A set of pictures that did not go in place: the rename's failure, and what
+// the folder holds now.
+outcome::Failure notPlaced(const desktop::PlacedSet& placed, const std::vector<std::string>& beyond) {
+    if (placed.restored) return outcome::Failure(placed.failure.message() + "\r\n" + earlierKept);
+    std::string fresh, old;
+    const auto add = [](std::string& list, const std::string& name) { list += (list.empty() ? "" : ", ") + name; };
+    for (std::size_t i = 0; i < placed.targets.size(); ++i) {
+        if (placed.targets[i] == desktop::AtTarget::newFile) add(fresh, pictureName(i + 1));
+        if (placed.targets[i] == desktop::AtTarget::earlierFile) add(old, pictureName(i + 1));
+    }
+    for (const std::string& name : beyond) add(old, name);
+    return outcome::Failure(placed.failure.message() + "\r\n" + mixedSet + (fresh.empty() ? "-" : fresh) +
+                            "\r\n" + earlierPages + (old.empty() ? "-" : old));
 }
 
 }  // namespace
@@ -59,21 +93,31 @@ outcome::Failure savedPdf(const std::string& path, const desktop::Written& writt
     return outcome::Failure(std::string(pdfUnsynced) + named.message());
 }
 
-std::vector<std::string> existingPictures(const Document& document, const std::string& folder) {
-    std::vector<std::string> found;
-    std::error_code ignored;
-    for (std::size_t i = 0; i < document.pageCount(); ++i)
-        if (const std::string name = pictureName(i + 1); std::filesystem::exists(std::filesystem::path(folder) / name, ignored))
-            found.push_back(name);
-    return found;
+outcome::Result<EarlierPictures> earlierPictures(const Document& document, const std::string& folder) {
+    EarlierPictures earlier;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t page = pageOf(name);
+        std::error_code ignored;
+        if (page == 0 || it->symlink_status(ignored).type() != std::filesystem::file_type::regular) continue;
+        (page <= document.pageCount() ? earlier.replaced : earlier.removed).push_back(name);
+    }
+    if (ec) {
+        std::error_code ignored;
+        return desktop::namingFile(std::filesystem::absolute(folder, ignored).string(), outcome::Failure(ec.message()));
+    }
+    std::sort(earlier.replaced.begin(), earlier.replaced.end(), byPage);
+    std::sort(earlier.removed.begin(), earlier.removed.end(), byPage);
+    return earlier;
 }
 
 outcome::Failure savePictures(const Document& document, const std::string& folder) {
     const auto paper = pageArea(document.setup);
     if (!paper) return outcome::Failure(detail::refusedSetup);
     // Every page is written beside its name first; the pictures of an earlier
-    // save are replaced only once all of them are, so that a failure leaves
-    // the earlier set whole, never new and old pages mixed.
+    // save are replaced only once all of them are, and put back should one
+    // of them not go in place, so that new and old pages are never mixed.
     std::vector<std::unique_ptr<desktop::FileWriter>> pages;
     const auto pathOf = [&](std::size_t i) { return std::filesystem::absolute(folder) / pictureName(i + 1); };
     for (std::size_t i = 0; i < document.pageCount(); ++i) {
@@ -87,16 +131,21 @@ outcome::Failure savePictures(const Document& document, const std::string& folde
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (outcome::Failure failure = pages[i]->placeable(); failure.failed())
             return desktop::namingFile(pathOf(i).string(), failure);
-    // A page whose folder could not be synced is in place all the same: the
-    // others follow it, so that the set stays one.
-    outcome::Failure unsynced;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        outcome::Failure failure = pages[i]->commit();
-        if (!failure.failed()) continue;
-        if (!pages[i]->placed()) return desktop::namingFile(pathOf(i).string(), failure);
-        if (!unsynced.failed()) unsynced = desktop::namingFile(pathOf(i).string(), failure);
+    // The pages of an earlier, longer set beyond this one's go with it.
+    const outcome::Result<EarlierPictures> earlier = earlierPictures(document, std::filesystem::absolute(folder).string());
+    if (!earlier.ok()) return earlier.failure();
+    std::vector<desktop::FileWriter*> set;
+    for (const auto& page : pages) set.push_back(page.get());
+    const desktop::PlacedSet placed = desktop::placeSet(set);
+    if (!placed.placed) return notPlaced(placed, earlier.value().removed);
+    std::string left;
+    for (const std::string& name : earlier.value().removed) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::absolute(folder) / name, ec);
+        if (ec) left += "\r\n" + desktop::namingFile(pathOf(pageOf(name) - 1).string(), outcome::Failure(ec.message())).message();
     }
-    if (unsynced.failed()) return outcome::Failure(std::string(picturesUnsynced) + unsynced.message());
+    if (!left.empty()) return outcome::Failure(std::string(earlierLeft) + left);
+    if (placed.failure.failed()) return outcome::Failure(std::string(picturesUnsynced) + placed.failure.message());
     return {};
 }
 

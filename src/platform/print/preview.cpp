@@ -57,10 +57,19 @@ void showPage(State& s) {
     s.drawn = {s.page, area.size()};
 }
 
-// Pictures of an earlier save are replaced only when the user agrees.
-std::string replaceQuestion(const std::vector<std::string>& existing) {
-    const std::string names = existing.size() > 1 ? existing.front() + " ... " + existing.back() : existing.front();
-    return "Во фолдерот веќе постојат слики со истите имиња: " + names + ".\r\nДа се заменат?";
+// Pictures of an earlier save are replaced, and those beyond the new last page
+// removed, only when the user agrees.
+std::string replaceQuestion(const EarlierPictures& earlier) {
+    const auto names = [](const std::vector<std::string>& pictures) {
+        return pictures.size() > 1 ? pictures.front() + " ... " + pictures.back() : pictures.front();
+    };
+    std::string question;
+    if (!earlier.replaced.empty())
+        question = "Во фолдерот веќе постојат слики со истите имиња: " + names(earlier.replaced) + ".\r\n";
+    if (!earlier.removed.empty())
+        question += "Сликите " + names(earlier.removed) +
+                    " од претходниот, подолг сет ќе бидат избришани, за да не останат покрај новите.\r\n";
+    return question + "Да се заменат?";
 }
 
 std::string replaceFileQuestion(const std::string& path) { return "Фајлот " + path + " веќе постои.\r\nДа се замени?"; }
@@ -95,8 +104,10 @@ void define(const std::shared_ptr<State>& state) {
     ui::addButton(window, "btnSavePictures").at(270, 10, 130, 28).text("Сочувај с&лики").onClick([state] {
         const auto folder = ui::getFolder("Фолдер за сликите");
         if (!folder) return;
-        const auto existing = existingPictures(state->document, *folder);
-        if (!existing.empty() && !ui::msgYesNo(replaceQuestion(existing))) return;
+        const outcome::Result<EarlierPictures> earlier = earlierPictures(state->document, *folder);
+        if (!earlier.ok()) return reportFailure(earlier.failure());
+        const bool any = !earlier.value().replaced.empty() || !earlier.value().removed.empty();
+        if (any && !ui::msgYesNo(replaceQuestion(earlier.value()))) return;
         reportFailure(savePictures(state->document, *folder));
     });
     ui::addButton(window, "btnPrevious").at(430, 10, 40, 28).text("<").onClick([state] {

@@ -23,9 +23,17 @@ void preview(const Document& document);
 // What a PDF save came to, as the user is told it: the failure naming the
 // file, or, for a file in place whose folder could not be synced, that.
 [[nodiscard]] outcome::Failure savedPdf(const std::string& path, const desktop::Written& written);
-// Pictures named page-001.png, page-002.png, ... in the folder.
+// Pictures named page-001.png, page-002.png, ... in the folder, put in place
+// as one set: the pictures of an earlier save that it replaces are put back
+// should one page not go in place (or the failure says which pages are new and
+// which old), and those beyond its last page go once it is in place.
 [[nodiscard]] outcome::Failure savePictures(const Document& document, const std::string& folder);
-// The names of those pictures that already stand in the folder.
-std::vector<std::string> existingPictures(const Document& document, const std::string& folder);
+// The pictures of an earlier save in the folder, in page order: those the
+// document's pages replace, and those beyond its last page, which go.
+struct EarlierPictures {
+    std::vector<std::string> replaced, removed;
+};
+// The folder's failure to be read, naming it, when it cannot say.
+outcome::Result<EarlierPictures> earlierPictures(const Document& document, const std::string& folder);
 
 }  // namespace print

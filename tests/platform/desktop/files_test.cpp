@@ -268,7 +268,7 @@ TEST(FileWriter, SetAsideFilesTakeTheirTargetsNameAndANumberOnceTaken) {
     EXPECT_EQ(fileBytes(kept[0]), "first");
     EXPECT_EQ(fileBytes(kept[1]), "second");
     // Each one takes its target's name from what a new file may be called.
-    std::vector<std::string> taken = desktop::takenNames(folder.path().string());
+    std::vector<std::string> taken = desktop::takenNames(folder.path().string()).value();
     std::sort(taken.begin(), taken.end());
     EXPECT_EQ(taken, (std::vector<std::string>{"N1012261.ABC", "N1012261.ABC", "N1012261.ABC.задржан",
                                                "N1012261.ABC.задржан-2"}));
@@ -279,6 +279,41 @@ TEST(FileWriter, SetAsideFilesTakeTheirTargetsNameAndANumberOnceTaken) {
         ASSERT_EQ(said(file.setAside()), "");
     }
     EXPECT_EQ(namesIn(folder.path()).size(), 2u);
+}
+
+// A look into a folder tells a folder that is not there (a disk taken out)
+// from one that cannot be read, and neither from an empty one; the names a
+// new file must not take are never guessed from a folder that cannot be read.
+TEST(KeptListing, AFolderNotThereOrUnreadableIsNeverTakenForAnEmptyOne) {
+    testing_support::TempFolder folder;
+    fs::create_directory(folder.file("listed"));
+    std::ofstream(folder.file("listed/N1012261.ABC.задржан")) << "kept";
+    std::ofstream(folder.file("listed/N1012261.ABC")) << "placed";
+    fs::create_directory(folder.file("empty"));
+    fs::create_symlink("loop", folder.file("loop"));
+    std::ofstream(folder.file("file")) << "no folder";
+    using State = desktop::KeptListing::State;
+    const struct {
+        const char* folder;
+        State state;
+        std::vector<std::string> files;
+        std::string reason;
+    } cases[] = {
+        {"listed", State::listed, {folder.file("listed/N1012261.ABC.задржан")}, ""},
+        {"empty", State::listed, {}, ""},
+        {"gone", State::absent, {}, "No such file or directory"},
+        {"loop", State::unreadable, {}, "Too many levels of symbolic links"},
+        {"file", State::unreadable, {}, "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const desktop::KeptListing listing = desktop::keptFiles(folder.file(c.folder));
+        EXPECT_EQ(listing.state, c.state);
+        EXPECT_EQ(listing.files, c.files);
+        EXPECT_EQ(listing.reason, c.reason);
+        const outcome::Result<std::vector<std::string>> taken = desktop::takenNames(folder.file(c.folder));
+        EXPECT_EQ(said(taken.failure()), c.reason.empty() ? "" : folder.file(c.folder) + ": " + c.reason);
+    }
 }
 
 TEST(KeptFor, OnlyTheSetAsideNamesStandForATarget) {

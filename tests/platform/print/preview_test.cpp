@@ -7,9 +7,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <sys/mount.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/print/printers.h"
 #include "platform/print/qt_printer.h"
@@ -133,6 +136,52 @@ TEST(PrintOutput, PicturesThatCannotAllBeWrittenLeaveTheEarlierSetWhole) {
             << "page " << i + 1 << " is the earlier one";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
               4);
+}
+
+// The pictures in the folder, by name, and their bytes.
+std::map<std::string, std::string> picturesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> pictures;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        pictures[e.path().filename()] = testing_support::fileBytes(e.path());
+    return pictures;
+}
+
+print::Document pagesSaying(const std::string& text, int count) {
+    print::Document d;
+    d.setup = threePages().setup;
+    for (int i = 1; i <= count; ++i) d.newPage().text(20, 10, text + " " + std::to_string(i), {"Arial", 12, true});
+    return d;
+}
+
+// A shorter set saved over a longer one: once the new set is in place, the
+// earlier set's pages beyond it go, so no old page stands beside the new ones.
+TEST(PrintOutput, AShorterSetOverALongerOneLeavesNoOldPage) {
+    testing_support::TempFolder folder;
+    ASSERT_EQ(testing_support::said(print::savePictures(pagesSaying("Стара", 4), folder.path().string())), "");
+    std::ofstream(folder.file("notes.txt")) << "the user's own";
+    ASSERT_EQ(testing_support::said(print::savePictures(pagesSaying("Нова", 2), folder.path().string())), "");
+    testing_support::TempFolder fresh;
+    ASSERT_EQ(testing_support::said(print::savePictures(pagesSaying("Нова", 2), fresh.path().string())), "");
+    std::map<std::string, std::string> expected = picturesIn(fresh.path());
+    expected["notes.txt"] = "the user's own";
+    EXPECT_EQ(picturesIn(folder.path()), expected);
+}
+
+// A page that cannot be renamed into place while the set goes in (its name
+// held by a mount here): the pages placed before it are put back, and the
+// folder holds the earlier set as it was, with no file of the new one.
+TEST(PrintOutput, ARenameThatFailsMidwayPutsTheEarlierSetBack) {
+    testing_support::TempFolder folder;
+    ASSERT_EQ(testing_support::said(print::savePictures(pagesSaying("Стара", 4), folder.path().string())), "");
+    const std::map<std::string, std::string> before = picturesIn(folder.path());
+    const std::string held = folder.file("page-003.png");
+    if (::mount(held.c_str(), held.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "a name cannot be held by a mount here";
+    const std::string said = testing_support::said(print::savePictures(pagesSaying("Нова", 3), folder.path().string()));
+    ::umount2(held.c_str(), MNT_DETACH);
+    EXPECT_EQ(said, held + ": Device or resource busy\r\n"
+                           "Ниту една слика не е заменета: во фолдерот е претходниот сет слики, каков што беше.");
+    EXPECT_EQ(picturesIn(folder.path()), before);
 }
 
 TEST(PrintOutput, APdfTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
@@ -273,23 +322,33 @@ TEST(PrintPreview, ButtonsPrintSaveAndClose) {
     EXPECT_TRUE(std::filesystem::exists(folder.file("page-003.png")));
 }
 
-TEST(PrintPreview, PicturesOfAnEarlierSaveReplacedOnlyOnConsent) {
+// The question names the pictures replaced and those of a longer earlier set
+// that go; refused, nothing changes.
+TEST(PrintPreview, PicturesOfAnEarlierSaveReplacedOrRemovedOnlyOnConsent) {
     testing_support::TempFolder folder;
     testing_support::RecordingInteraction seam;
-    std::ofstream(folder.file("page-002.png")) << "older";
+    for (const char* name : {"page-002.png", "page-004.png", "page-005.png", "page-05.png"})
+        std::ofstream(folder.file(name)) << "older";
     seam.paths = {folder.path().string(), folder.path().string()};
     seam.answers = {false, true};
     seam.inModal = [&](const std::string& window) {
         click("btnSavePictures");
         EXPECT_FALSE(std::filesystem::exists(folder.file("page-001.png"))) << "refused: nothing written";
+        EXPECT_TRUE(std::filesystem::exists(folder.file("page-004.png"))) << "refused: nothing removed";
         click("btnSavePictures");
         ui::Win(window).release();
     };
     print::preview(threePages());
-    const std::string question = "question||Во фолдерот веќе постојат слики со истите имиња: page-002.png.\r\nДа се заменат?";
+    const std::string question = "question||Во фолдерот веќе постојат слики со истите имиња: page-002.png.\r\n"
+                                 "Сликите page-004.png ... page-005.png од претходниот, подолг сет ќе бидат "
+                                 "избришани, за да не останат покрај новите.\r\nДа се заменат?";
     EXPECT_EQ(seam.shown, (std::vector<std::string>{"preview|3", "dialog|Фолдер за сликите", question,
                                                     "dialog|Фолдер за сликите", question}));
     EXPECT_FALSE(QImage(QString::fromStdString(folder.file("page-002.png"))).isNull()) << "replaced";
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"page-001.png", "page-002.png", "page-003.png", "page-05.png"}));
 }
 
 // The window's showing resizes it, and its layout calls for the page again:
