@@ -143,7 +143,7 @@ TEST(PaidOrders, TheStatementsStoreSubmittedOrdersInNalozi) {
     {
         const payments::PaidOrders orders = payments::paidOrders(input("TRZ"), twoItems());
         shell::Statement insert(db, payments::naloziInsert);  // finalized before the database closes
-        for (std::size_t r = 0; r < orders.orders.rows(); ++r) ASSERT_TRUE(insert.run(orders.orders, r)) << r;
+        for (std::size_t r = 0; r < orders.orders.rows(); ++r) ASSERT_FALSE(insert.run(orders.orders, r).failed()) << r;
     }
     const auto rows = shell::SQL(db,
                                  "SELECT DatumNaPodnesuvanje, Obrazec, Iznos, KontoPrimac, KontaPrimaciID, PrimaciID "
