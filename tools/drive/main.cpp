@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     try {
         // MAIN returns only when the program ends before its main window (the
         // database cannot be opened): the program ended, which is exit 0.
-        shell::MAIN();
+        application.run(shell::MAIN);
         finish(0);
     } catch (const drive::Ended& e) {
         finish(e.status);

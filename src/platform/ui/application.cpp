@@ -62,4 +62,6 @@ void Application::start(int& argc, char** argv) {
 
 Application::~Application() = default;
 
+int Application::run(const std::function<int()>& start) { return detail::guarded(start); }
+
 }  // namespace ui
