@@ -99,10 +99,7 @@ std::string fieldText(std::string_view text, std::size_t width) {
 }
 
 std::optional<TreasuryKind> treasuryKind(const registers::CurrentPayer& payer) {
-    const std::string kind = payer.MVIDNATREZOR.substr(0, 3);
-    if (kind == "TRZ") return TreasuryKind::TRZ;
-    if (kind == "FZM") return TreasuryKind::FZM;
-    return std::nullopt;
+    return registers::kindOf(payer.MVIDNATREZOR);
 }
 
 std::string headerRecord(const TreasuryFileInput& input, char batchDigit) {

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "platform/desktop/files.h"
+#include "registers/treasury_kind.h"
 #include "treasury/order_row.h"
 
 namespace treasury {
 
-// The record layout follows the payer's treasury kind.
-enum class TreasuryKind {
-    TRZ,  // state treasury: values 1 to 19
-    FZM,  // health-fund treasury: values 1 to 18
-};
+// The record layout follows the payer's treasury kind: values 1 to 19 for
+// the state treasury (TRZ), 1 to 18 for the health fund's (FZM).
+using registers::TreasuryKind;
 // A text value as the file holds it: control characters (a line end in a
 // purpose) as blanks, fitted to `width` bytes; with width 0 only cleaned.
 std::string fieldText(std::string_view text, std::size_t width);
