@@ -185,9 +185,16 @@ std::optional<ProposedName> proposedName(const std::string& submissionDate, cons
     return std::nullopt;
 }
 
+namespace {
+std::size_t rowLimit = maxFileRows;
+}  // namespace
+
+std::size_t fileRowLimit() { return rowLimit; }
+void setFileRowLimit(std::size_t rows) { rowLimit = std::min(rows, maxFileRows); }
+
 std::optional<std::string> batchSizeRefusal(std::size_t rows) {
-    if (rows <= maxFileRows) return std::nullopt;
-    return vocab::CPORPREMNOGUNALOZI + std::to_string(rows);
+    if (rows <= rowLimit) return std::nullopt;
+    return vocab::CPORPREMNOGUNALOZI + std::to_string(rowLimit) + " " + vocab::CPORNALOZIVOPRATKA + std::to_string(rows);
 }
 
 std::optional<std::string> refusal(const TreasuryFileInput& input) {

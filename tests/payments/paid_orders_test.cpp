@@ -187,7 +187,7 @@ TEST(PaidOrders, MoreItemsThanOneFileHoldsAreRefusedBeforeAnyIsRead) {
     items.reserve(500'000);
     for (int i = 0; i < 500'000; ++i) items.appendRow({""});
     const auto orders = payments::paidOrders(input("TRZ"), items);
-    EXPECT_EQ(orders.refusal, vocab::CPORPREMNOGUNALOZI + "1000000");
+    EXPECT_EQ(orders.refusal, "Фајлот за трезор собира најмногу 999999 налози! Налози во пратката: 1000000");
     EXPECT_TRUE(orders.orders.empty());
     EXPECT_TRUE(orders.file.AGFAJL.empty());
 }

@@ -325,7 +325,7 @@ TEST_F(Sql1LockedThroughout, EveryQuietCallSaysTheFileIsBusy) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(Sql1Locked, AQuietReadSaysTheFileIsLockedAndShowsNothing) {
+TEST_F(Sql1LockedThroughout, AQuietReadSaysTheFileIsLockedAndShowsNothing) {
     const auto r = shell::read(opened.db, "SELECT Name FROM t");
     EXPECT_TRUE(r.failure().is(outcome::Failure::Kind::busy));
     EXPECT_EQ(r.failure().message(), "database is locked Query is : SELECT Name FROM t");
