@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
     ui::Application application(argc, argv);
-    return shell::MAIN();
+    return application.run(shell::MAIN);
 }

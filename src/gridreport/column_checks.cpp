@@ -1,9 +1,9 @@
 #include "gridreport/column_checks.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "gridreport/column_fit.h"
+#include "platform/text/numbers.h"
 #include "platform/text/utf8.h"
 
 namespace gridreport {
@@ -15,10 +15,8 @@ Column* selected(ReportState& s, SelectedColumn c) { return c && *c < s.COLUMNAR
 }  // namespace
 
 std::optional<double> typedWidth(std::string_view value) {
-    const std::string t(utf8::trimBlanks(value));
-    char* end = nullptr;
-    const double width = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end != '\0' || !(width >= 0 && width <= 9999.99)) return std::nullopt;
+    const std::optional<double> width = numbers::whole(utf8::trimBlanks(value));
+    if (!width || !(*width >= 0 && *width <= 9999.99)) return std::nullopt;
     return width;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/pdf/text_pages.h"
 #include "platform/print/printers.h"
+#include "platform/text/numbers.h"
 #include "platform/text/utf8.h"
 
 namespace gridreport {
@@ -68,7 +68,7 @@ void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Me
         }
         return;
     }
-    const double size = std::atof(std::string(utf8::trimBlanks(fontSize)).c_str());
+    const double size = numbers::leading(utf8::trimBlanks(fontSize));
     if (!(size > 0)) return;
     if (s.WIDEST.size() != columns) {
         s.WIDEST.assign(columns, "");

@@ -1,11 +1,10 @@
 #include "gridreport/report_state.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "gridreport/paper.h"
 #include "gridreport/texts.h"
+#include "platform/text/numbers.h"
 #include "platform/text/utf8.h"
 
 namespace gridreport {
@@ -63,7 +62,7 @@ ReportState startReport(const ReportRequest& r, const GridSource& grid, std::vec
 
     s.FONTNUMBER = 1;
     for (std::size_t i = 0; i < FONTSIZESSTR.size(); ++i)
-        if (std::atof(FONTSIZESSTR[i].c_str()) == r.fontSize) {
+        if (numbers::leading(FONTSIZESSTR[i]) == r.fontSize) {
             s.FONTNUMBER = static_cast<int>(i) + 1;
             break;
         }
@@ -110,14 +109,12 @@ std::string PDFSTRIPCOMMA(std::string_view text, char decimalPoint) {
     return negative ? "-" + digits : digits;
 }
 
-double plainNumber(std::string_view text) { return std::atof(PDFSTRIPCOMMA(text).c_str()); }
+double plainNumber(std::string_view text) { return numbers::leading(PDFSTRIPCOMMA(text)); }
 
 std::string formatPicture(double value, std::string_view picture) {
     const auto point = picture.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
-    const std::string number = buffer;
+    const std::string number = numbers::fixed(std::fabs(value), decimals);
     const std::string whole = number.substr(0, number.find('.'));
     const std::string fraction = decimals > 0 ? number.substr(number.find('.')) : "";
     // The integer places of the picture, filled from the right; separators
@@ -134,7 +131,7 @@ std::string formatPicture(double value, std::string_view picture) {
             out.insert(out.begin(), ' ');
         }
     }
-    const bool negative = value < 0 && std::atof(number.c_str()) != 0;
+    const bool negative = value < 0 && numbers::leading(number) != 0;
     if (digit > 0 || (negative && out.front() != ' ')) return std::string(picture.size(), '*');
     if (negative) out[out.find_first_not_of(' ') - 1] = '-';
     return out + fraction;
@@ -152,10 +149,6 @@ std::vector<MergeRow> checkedMergeRows(const std::vector<MergeRow>& rows, std::v
     return accepted;
 }
 
-std::string mm2(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
+std::string mm2(double value) { return numbers::fixed(value, 2); }
 
 }  // namespace gridreport

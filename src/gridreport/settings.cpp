@@ -1,14 +1,13 @@
 #include "gridreport/settings.h"
 
-#include <cstdlib>
-
 #include "gridreport/paper.h"
+#include "platform/text/numbers.h"
 
 namespace gridreport {
 
 double Settings::fontSize() const {
     if (fontEntry < 1 || fontEntry > static_cast<int>(FONTSIZESSTR.size())) return 0;
-    return std::atof(FONTSIZESSTR[static_cast<std::size_t>(fontEntry - 1)].c_str());
+    return numbers::leading(FONTSIZESSTR[static_cast<std::size_t>(fontEntry - 1)]);
 }
 
 Settings startingSettings(const ReportState& s, const ReportRequest& request) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/text/numbers.h"
 #include "platform/text/utf8.h"
 
 namespace gridreport {
@@ -41,11 +42,7 @@ std::string_view takeChars(std::string_view text, std::size_t at, std::size_t n)
 }  // namespace
 
 std::string XCHAR(double number) {
-    const char* format = number == std::trunc(number) && std::fabs(number) < 1e15 ? "%.0f" : "%.2f";
-    // Every digit of the number: the largest doubles have 309 of them.
-    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, number)), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, number);
-    return text;
+    return numbers::fixed(number, number == std::trunc(number) && std::fabs(number) < 1e15 ? 0 : 2);
 }
 
 std::string ATOC(const ValueList& list) {
@@ -82,7 +79,7 @@ ValueList listAt(std::string_view text, int depth) {
         const std::string_view body = takeChars(text, bodyAt, static_cast<std::size_t>(n));
         switch (letter) {
             case 'C': out.emplace_back(std::string(body)); break;
-            case 'N': out.emplace_back(std::atof(std::string(body).c_str())); break;
+            case 'N': out.emplace_back(numbers::leading(body)); break;
             case 'L': out.emplace_back(body == "T"); break;
             default: out.emplace_back(); break;
         }

@@ -1,7 +1,6 @@
 #include "gridreport/settings_file.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include "gridreport/settings_encoding.h"
 #include "gridreport/texts.h"
 #include "gridreport/written_message.h"
+#include "platform/text/numbers.h"
 
 namespace gridreport {
 
@@ -80,10 +80,8 @@ namespace {
 std::optional<double> finite(const std::optional<std::string>& stored) {
     if (!stored) return std::nullopt;
     const std::string t = trimmed(*stored);
-    if (t.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
+    const std::optional<double> v = numbers::whole(t);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

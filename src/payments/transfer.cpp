@@ -100,9 +100,9 @@ bool PREFRLI(sqlite3* db, const std::vector<Employment>& records, const Transfer
             return false;
         }
     }
+    // A text SQLite refuses fails its first run, which rolls everything back.
     shell::Statement recipients(db, recipientInsert), accounts(db, recipientAccountInsert),
         items(db, transferredItemInsert);
-    if (!recipients.ready() || !accounts.ready() || !items.ready()) return false;
     const std::string bruto = shownAmount(item.bruto), danok = shownAmount(item.danok), neto = shownAmount(item.neto);
     for (const Employment* employee : employees) {
         const auto found = municipality.value().find(employee->opsRab);

@@ -73,16 +73,17 @@ outcome::Result<bool> syncAccounts(sqlite3* db, shell::Transaction& tx, const Ac
 }
 
 // The record's update and its accounts in one transaction, ended when this
-// returns; `unusable` as syncAccounts gives it.
+// returns; `unusable` as syncAccounts gives it, `foreign` whether a number of
+// the grid is held by another owner.
 outcome::Failure saveAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, bool isNew,
                               const std::string& ownerId, const std::vector<std::string>& accounts,
-                              outcome::Failure& unusable) {
+                              outcome::Failure& unusable, bool& foreign) {
     shell::Transaction tx(db);
     if (!tx.open()) return outcome::Failure::told();
     if (!isNew && !tx.runOnOneRow(s.update)) return outcome::Failure::told();
-    const outcome::Result<bool> foreign = syncAccounts(db, tx, t, ownerId, accounts, unusable);
-    if (!foreign.ok()) return foreign.failure();  // undone before the user is told
-    if (foreign.value()) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);
+    const outcome::Result<bool> synced = syncAccounts(db, tx, t, ownerId, accounts, unusable);
+    if (!synced.ok()) return synced.failure();  // undone before the user is told
+    foreign = synced.value();
     return tx.commit() ? outcome::Failure() : outcome::Failure::told();
 }
 
@@ -131,8 +132,11 @@ outcome::Failure saveWithAccounts(sqlite3* db, const AccountTables& t, const Rec
         ownerId = std::to_string(sqlite3_last_insert_rowid(db));
     }
     outcome::Failure unusable;
-    const outcome::Failure saved = saveAccounts(db, t, s, isNew, ownerId, accounts, unusable);
-    shell::showFailure(unusable);  // once the transaction has ended: nothing stays locked behind the message
+    bool foreign = false;
+    const outcome::Failure saved = saveAccounts(db, t, s, isNew, ownerId, accounts, unusable, foreign);
+    // Once the transaction has ended: nothing stays locked behind the messages.
+    if (foreign) ui::msgInfo(s.foreignMessage, vocab::CPORGRESKA);
+    shell::showFailure(unusable);
     return saved;
 }
 

@@ -62,14 +62,17 @@ struct RecordSave {
 // the row ID its INSERT gave) and, in one transaction, the accounts: stored
 // rows that nothing uses are deleted (unless kept as listed), the grid's
 // numbers that no row holds are inserted for the owner, a number another
-// owner holds is not attached and is reported after the others. A failed
-// statement, or an update or delete by ID that changes no row or several
-// (a record gone, IDs repeated), undoes the transaction. A stored row whose
-// use could not be looked up is kept and the save goes on; the first such
-// failure is shown here, once the transaction has ended. Fails unless
-// everything was committed: with SQLite's message of a read, to show once the
-// transaction is undone; told after a statement that showed its own (a new
-// record's failed INSERT is followed by `lostMessage`).
+// owner holds is not attached. A failed statement, or an update or delete by
+// ID that changes no row or several (a record gone, IDs repeated), undoes the
+// transaction. A stored row whose use could not be looked up is kept and the
+// save goes on.
+// It shows, each message once no transaction is open: a new record's failed
+// INSERT (SQLite's message, then `lostMessage`); a failed statement of the
+// transaction, or why a statement by ID changed no row or several (as the
+// transaction shows it); `foreignMessage` when a number is held by another
+// owner; the first failure of a use that could not be looked up. Fails unless
+// everything was committed: told after a failure it showed, or with SQLite's
+// message of a read for the caller to show.
 [[nodiscard]] outcome::Failure saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s,
                                                 std::string ownerId, const std::vector<std::string>& accounts);
 

@@ -12,6 +12,7 @@
 #include "registers/isplakjaci_sql.h"
 #include "registers/payer_changes.h"
 #include "registers/tab_fields.h"
+#include "registers/treasury_kind.h"
 #include "shell/app_state.h"
 #include "shell/column_width.h"
 #include "shell/layouts.h"
@@ -28,7 +29,9 @@ const std::string LIST = "frmIsplakjaci";
 const std::string GRID = "grdIsplakjaci";
 const std::string EDIT = "frmIsplakjaciChange";
 const std::string TAB = "tabIsplakjaci";
-const std::vector<std::string> KINDS = {"FZM", "TRZ"};
+// The treasury kind combo's items, in its order.
+const std::vector<std::string> KINDS = {std::string(kindText(TreasuryKind::FZM)),
+                                        std::string(kindText(TreasuryKind::TRZ))};
 
 // The edit window's state, from its opening to its closing.
 struct PayerEdit {
@@ -201,7 +204,7 @@ void IsplakjaciChange(const std::shared_ptr<listkit::ListState>& list, bool isNe
     auto state = std::make_shared<PayerEdit>();
     state->edit = *edit;
     const ui::Ctl grid = list->gridCtl();
-    Payer working{.dvojazicenIspis = "1", .vidNaTrezor = "FZM", .opstiniId = "0"};
+    Payer working{.dvojazicenIspis = "1", .vidNaTrezor = std::string(kindText(TreasuryKind::FZM)), .opstiniId = "0"};
     if (!isNew) working = listedPayer(grid, state->edit.LINENO);
     auto municipalities = lookup(MUNICIPALITYROWS, vocab::CPORPRAZNAOPSTINI, working.opstiniId, isNew);
     if (!municipalities) return;

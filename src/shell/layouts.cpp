@@ -1,6 +1,104 @@
 #include "shell/layouts.h"
 
+#include <cstddef>
+
 namespace layouts {
+
+namespace {
+
+// One column of a row as each list of the row shows it: its caption, its
+// width there (0 hides a column whose value is still loaded) and its
+// alignment in the list of its own table (0 left, 1 right, 2 centred; the
+// overview and the report align every column left).
+struct Column {
+    const char* caption;
+    int width, overviewWidth, reportWidth;
+    int alignment;
+};
+
+// The 25 columns of the order row: the order window's own list, the treasury
+// overview and the treasury report.
+constexpr Column ORDERCOLUMNS[] = {
+    // caption                   own  overview  report  alignment
+    {"ID",                        0,        0,      0,         0},  // 1
+    {"Образец",                   0,       30,     30,         1},  // 2
+    {"Датум поднес.",             0,        0,     80,         0},  // 3
+    {"Датум валута",             80,       80,     80,         0},  // 4
+    {"Трезорска сметка",        120,      120,    120,         0},  // 5
+    {"Сметка буџ. кор.",        120,      120,    120,         0},  // 6
+    {"Конто задолжува",          60,       60,     60,         0},  // 7
+    {"Програма",                 30,       30,     30,         0},  // 8
+    {"Цел на дознака",          120,      120,    120,         0},  // 9
+    {"Канц.",                    60,        0,      0,         0},  // 10
+    {"Износ",                    80,       80,     80,         1},  // 11
+    {"Сметка примач",           120,      120,    120,         0},  // 12
+    {"Назив примач",            120,      120,    120,         0},  // 13
+    {"Подсметка примач",        120,      120,    120,         0},  // 14
+    {"Конто примач",             60,       60,     60,         0},  // 15
+    {"Програма примач",          20,       20,     20,         0},  // 16
+    {"Повикување на бр",        120,      120,    120,         0},  // 17
+    {"Начин",                    40,       40,     40,         0},  // 18
+    {"Даночен бр",              120,      120,    120,         0},  // 19
+    {"IsplakjaciID",              0,        0,      0,         0},  // 20
+    {"IsplakjaciZiroSmetkiID",    0,        0,      0,         0},  // 21
+    {"KontaIsplakjaciID",         0,        0,      0,         0},  // 22
+    {"PrimaciID",                 0,        0,      0,         0},  // 23
+    {"PrimaciZiroSmetkiID",       0,        0,      0,         0},  // 24
+    {"KontaPrimaciID",            0,        0,      0,         0},  // 25
+};
+
+// The 36 columns of the payment item row: the items window's own list, the
+// payments overview and the payments report.
+constexpr Column ITEMCOLUMNS[] = {
+    // caption                   own  overview  report  alignment
+    {"ID",                        0,        0,      0,         0},  // 1
+    {"Датум плаќање",             0,        0,     80,         0},  // 2
+    {"Датум од",                  0,        0,     80,         0},  // 3
+    {"Датум до",                  0,        0,     80,         0},  // 4
+    {"Сметка поднесувач",       120,        0,    120,         0},  // 5
+    {"Вид приход",              120,      120,    120,         0},  // 6
+    {"Шф",                       35,       35,     35,         0},  // 7
+    {"Подвид приход",           120,      120,    120,         0},  // 8
+    {"Шф",                       35,       35,     35,         0},  // 9
+    {"Вид плаќање",              95,       95,     95,         0},  // 10
+    {"Шифра",                    50,       50,     50,         0},  // 11
+    {"Име примач",               90,       90,     90,         0},  // 12
+    {"Презиме примач",           90,       90,     90,         0},  // 13
+    {"ЕМБГ",                    105,      105,    105,         0},  // 14
+    {"Опш",                      40,       40,     40,         0},  // 15
+    {"Сметка примач",           120,      120,    120,         1},  // 16
+    {"Аванс",                    62,       62,     62,         1},  // 17
+    {"Бруто",                    68,       68,     68,         1},  // 18
+    {"Одбитоци",                 75,       75,     75,         1},  // 19
+    {"Перс.Данок",               80,       80,     80,         1},  // 20
+    {"Нето",                     65,       65,     65,         1},  // 21
+    {"ДДВ",                      70,       70,     70,         0},  // 22
+    {"Број решение дог",        120,      120,    120,         0},  // 23
+    {"Датум",                   100,      100,    100,         0},  // 24
+    {"Забелешка",               200,      200,    200,         0},  // 25
+    {"IsplakjaciZiroSmetkiID",  100,        0,      0,         0},  // 26
+    {"PrimaciZiroSmetkiID",     100,        0,      0,         0},  // 27
+    {"TipoviPrihodiID",         100,        0,      0,         0},  // 28
+    {"PotprihodiID",            100,        0,      0,         0},  // 29
+    {"TipoviKalkulaciiID",      100,        0,      0,         0},  // 30
+    {"TipoviPlacanjaID",        100,        0,      0,         0},  // 31
+    {"PrimaciID",               100,        0,      0,         0},  // 32
+    {"KontoSifra",              100,        0,      0,         0},  // 33
+    {"PrihodnaPrograma",        100,        0,      0,         0},  // 34
+    {"UplSmetka1",              100,        0,      0,         0},  // 35
+    {"UplSmetka2",                0,        0,      0,         0},  // 36
+};
+
+// One entry of every column of the row.
+template <class T, std::size_t N>
+std::vector<T> each(const Column (&columns)[N], auto Column::*field) {
+    std::vector<T> out;
+    out.reserve(N);
+    for (const Column& c : columns) out.emplace_back(c.*field);
+    return out;
+}
+
+}  // namespace
 
 // Captions of the lists that set their own widths and alignments.
 const std::vector<std::string> AHEADERSKORISNICI = {
@@ -53,68 +151,6 @@ const std::string STRNALOZI =
     "t.PrimaciZiroSmetkiID, t.KontaPrimaciID   "
     "from Nalozi AS t ";
 
-const std::vector<std::string> AHEADERSNALOZI = {
-    "ID",  // 1
-    "Образец",  // 2
-    "Датум поднес.",  // 3
-    "Датум валута",  // 4
-    "Трезорска сметка",  // 5
-    "Сметка буџ. кор.",  // 6
-    "Конто задолжува",  // 7
-    "Програма",  // 8
-    "Цел на дознака",  // 9
-    "Канц.",  // 10
-    "Износ",  // 11
-    "Сметка примач",  // 12
-    "Назив примач",  // 13
-    "Подсметка примач",  // 14
-    "Конто примач",  // 15
-    "Програма примач",  // 16
-    "Повикување на бр",  // 17
-    "Начин",  // 18
-    "Даночен бр",  // 19
-    "IsplakjaciID",  // 20
-    "IsplakjaciZiroSmetkiID",  // 21
-    "KontaIsplakjaciID",  // 22
-    "PrimaciID",  // 23
-    "PrimaciZiroSmetkiID",  // 24
-    "KontaPrimaciID",  // 25
-};
-
-// Widths in pixels; 0 hides a column whose value is still loaded.
-const std::vector<int> AWIDTHSNALOZI = {
-      0,   0,   0,  80, 120,  // 1-5
-    120,  60,  30, 120,  60,  // 6-10
-     80, 120, 120, 120,  60,  // 11-15
-     20, 120,  40, 120,   0,  // 16-20
-      0,   0,   0,   0,   0,  // 21-25
-};
-
-const std::vector<int> AWIDTHSVPREGLEDTREZOR = {
-      0,  30,   0,  80, 120,  // 1-5
-    120,  60,  30, 120,   0,  // 6-10
-     80, 120, 120, 120,  60,  // 11-15
-     20, 120,  40, 120,   0,  // 16-20
-      0,   0,   0,   0,   0,  // 21-25
-};
-
-const std::vector<int> AWIDTHSIZVESTAJTREZOR = {
-      0,  30,  80,  80, 120,  // 1-5
-    120,  60,  30, 120,   0,  // 6-10
-     80, 120, 120, 120,  60,  // 11-15
-     20, 120,  40, 120,   0,  // 16-20
-      0,   0,   0,   0,   0,  // 21-25
-};
-
-// 0 left, 1 right, 2 centred.
-const std::vector<int> AJUSTNALOZI = {
-      0,   1,   0,   0,   0,  // 1-5
-      0,   0,   0,   0,   0,  // 6-10
-      1,   0,   0,   0,   0,  // 11-15
-      0,   0,   0,   0,   0,  // 16-20
-      0,   0,   0,   0,   0,  // 21-25
-};
-
 // Payment items: one row of 36 values. The master tables are outer-joined so a
 // missing one gives empty values; an item without its sub-revenue is not listed.
 const std::string STRTRANSAKCII =
@@ -138,87 +174,16 @@ const std::string STRTRANSAKCII =
     "LEFT OUTER JOIN TipoviKalkulacii AS tk ON t.TipoviKalkulaciiID = tk.ID  "
     "LEFT OUTER JOIN TipoviPlacanja AS pl ON t.TipoviPlacanjaID = pl.ID ";
 
-const std::vector<std::string> AHEADERSTRANSAKCII = {
-    "ID",  // 1
-    "Датум плаќање",  // 2
-    "Датум од",  // 3
-    "Датум до",  // 4
-    "Сметка поднесувач",  // 5
-    "Вид приход",  // 6
-    "Шф",  // 7
-    "Подвид приход",  // 8
-    "Шф",  // 9
-    "Вид плаќање",  // 10
-    "Шифра",  // 11
-    "Име примач",  // 12
-    "Презиме примач",  // 13
-    "ЕМБГ",  // 14
-    "Опш",  // 15
-    "Сметка примач",  // 16
-    "Аванс",  // 17
-    "Бруто",  // 18
-    "Одбитоци",  // 19
-    "Перс.Данок",  // 20
-    "Нето",  // 21
-    "ДДВ",  // 22
-    "Број решение дог",  // 23
-    "Датум",  // 24
-    "Забелешка",  // 25
-    "IsplakjaciZiroSmetkiID",  // 26
-    "PrimaciZiroSmetkiID",  // 27
-    "TipoviPrihodiID",  // 28
-    "PotprihodiID",  // 29
-    "TipoviKalkulaciiID",  // 30
-    "TipoviPlacanjaID",  // 31
-    "PrimaciID",  // 32
-    "KontoSifra",  // 33
-    "PrihodnaPrograma",  // 34
-    "UplSmetka1",  // 35
-    "UplSmetka2",  // 36
-};
+const std::vector<std::string> AHEADERSNALOZI = each<std::string>(ORDERCOLUMNS, &Column::caption);
+const std::vector<int> AWIDTHSNALOZI = each<int>(ORDERCOLUMNS, &Column::width);
+const std::vector<int> AWIDTHSVPREGLEDTREZOR = each<int>(ORDERCOLUMNS, &Column::overviewWidth);
+const std::vector<int> AWIDTHSIZVESTAJTREZOR = each<int>(ORDERCOLUMNS, &Column::reportWidth);
+const std::vector<int> AJUSTNALOZI = each<int>(ORDERCOLUMNS, &Column::alignment);
 
-const std::vector<int> AWIDTHSTRANS = {
-      0,   0,   0,   0, 120,  // 1-5
-    120,  35, 120,  35,  95,  // 6-10
-     50,  90,  90, 105,  40,  // 11-15
-    120,  62,  68,  75,  80,  // 16-20
-     65,  70, 120, 100, 200,  // 21-25
-    100, 100, 100, 100, 100,  // 26-30
-    100, 100, 100, 100, 100,  // 31-35
-      0,  // 36
-};
-
-const std::vector<int> AWIDTHSVPREGLED = {
-      0,   0,   0,   0,   0,  // 1-5
-    120,  35, 120,  35,  95,  // 6-10
-     50,  90,  90, 105,  40,  // 11-15
-    120,  62,  68,  75,  80,  // 16-20
-     65,  70, 120, 100, 200,  // 21-25
-      0,   0,   0,   0,   0,  // 26-30
-      0,   0,   0,   0,   0,  // 31-35
-      0,  // 36
-};
-
-const std::vector<int> AWIDTHSIZVESTAJ = {
-      0,  80,  80,  80, 120,  // 1-5
-    120,  35, 120,  35,  95,  // 6-10
-     50,  90,  90, 105,  40,  // 11-15
-    120,  62,  68,  75,  80,  // 16-20
-     65,  70, 120, 100, 200,  // 21-25
-      0,   0,   0,   0,   0,  // 26-30
-      0,   0,   0,   0,   0,  // 31-35
-      0,  // 36
-};
-
-const std::vector<int> AJUSTTRANS = {
-      0,   0,   0,   0,   0,  // 1-5
-      0,   0,   0,   0,   0,  // 6-10
-      0,   0,   0,   0,   0,  // 11-15
-      1,   1,   1,   1,   1,  // 16-20
-      1,   0,   0,   0,   0,  // 21-25
-      0,   0,   0,   0,   0,  // 26-30
-      0,   0,   0,   0,   0,  // 31-35
-      0,  // 36
-};
+const std::vector<std::string> AHEADERSTRANSAKCII = each<std::string>(ITEMCOLUMNS, &Column::caption);
+const std::vector<int> AWIDTHSTRANS = each<int>(ITEMCOLUMNS, &Column::width);
+const std::vector<int> AWIDTHSVPREGLED = each<int>(ITEMCOLUMNS, &Column::overviewWidth);
+const std::vector<int> AWIDTHSIZVESTAJ = each<int>(ITEMCOLUMNS, &Column::reportWidth);
+const std::vector<int> AJUSTTRANS = each<int>(ITEMCOLUMNS, &Column::alignment);
 
 }  // namespace layouts

@@ -5,8 +5,9 @@
 // (36 values). Set once before any window exists and only read afterwards.
 //
 // Widths are pixels, 0 hiding a column whose value is still loaded and used.
-// Alignments: 0 left, 1 right, 2 centred. Every width and alignment array has one
-// entry per caption of its row.
+// Alignments: 0 left, 1 right, 2 centred. The captions, widths and alignments of
+// the order row and of the payment item row come from one table of each row's
+// columns, so every array has one entry per caption of its row.
 
 #include <string>
 #include <vector>

@@ -17,12 +17,11 @@ outcome::Failure usual() { return outcome::Failure(vocab::CPORPROBLEMIPRIUPDATE)
 
 // Runs the statement for every row inside the open transaction: no failure
 // when every row changed; otherwise what the user is told, after SQLite's own
-// error where there is one.
-outcome::Failure runRows(sqlite3* db, const RowChange& change) {
+// error where there is one (shown by the transaction once it has rolled back).
+outcome::Failure runRows(sqlite3* db, Transaction& transaction, const RowChange& change) {
     Statement statement(db, change.statement);
-    if (!statement.ready()) return usual();
     for (std::size_t r = 0; r < change.rows.rows(); ++r) {
-        if (!statement.run(change.rows, r, change.fixed)) return usual();
+        if (!transaction.run(statement, change.rows, r, change.fixed)) return usual();
         const int changed = sqlite3_changes(db);
         if (changed > 1) return notOneRow(changed);
         if (changed == 0) {
@@ -45,7 +44,7 @@ bool changeRows(sqlite3* db, const RowChange& change) {
             if (change.afterFailure.empty()) return false;
             failure = usual();
         } else {
-            failure = runRows(db, change);
+            failure = runRows(db, transaction, change);
             if (!failure.failed() && transaction.commit()) return true;
             if (!failure.failed()) failure = usual();  // the failed commit has shown its error
         }

@@ -91,57 +91,45 @@ bool changeOneRow(sqlite3* db, std::string_view statement) {
     return transaction.runOnOneRow(statement) && transaction.commit();
 }
 
-Transaction::Transaction(sqlite3* db, Failures failures) : db_(db), failures_(failures) {
-    open_ = exec("BEGIN TRANSACTION");
-}
-
-bool Transaction::exec(std::string_view statements) {
-    const outcome::Failure failure = shell::exec(db_, statements);
-    if (failures_ == Failures::shown) showFailure(failure);
-    return !failure.failed();
+Transaction::Transaction(sqlite3* db) : db_(db) {
+    const outcome::Failure failure = shell::exec(db_, "BEGIN TRANSACTION");
+    showFailure(failure);  // nothing is open: nothing to let go first
+    open_ = !failure.failed();
 }
 
 Transaction::~Transaction() {
     if (open_) rollback();
 }
 
-bool Transaction::run(std::string_view statement) {
-    if (!open_) return false;
-    if (exec(statement)) return true;
-    rollback();
+bool Transaction::ran(const outcome::Failure& failure) {
+    if (!failure.failed()) return true;
+    if (open_) rollback();
+    showFailure(failure);
     return false;
+}
+
+bool Transaction::run(std::string_view statement) {
+    return open_ && ran(shell::exec(db_, statement));
 }
 
 bool Transaction::runOnOneRow(std::string_view statement) {
-    if (!run(statement)) return false;
-    const outcome::Failure why = notOneRow(sqlite3_changes(db_));
-    if (!why.failed()) return true;
-    rollback();  // before the user is told: nothing stays locked behind the message
-    showFailure(why);
-    return false;
+    return run(statement) && ran(notOneRow(sqlite3_changes(db_)));
 }
 
 bool Transaction::run(Statement& statement, std::initializer_list<std::string_view> values) {
-    return ran(open_ && statement.run(values));
+    return open_ && ran(statement.run(values));
 }
 
-bool Transaction::run(Statement& statement, const ui::TextTable& rows, std::size_t row) {
-    return ran(open_ && statement.run(rows, row));
-}
-
-bool Transaction::ran(bool done) {
-    if (!done && open_) rollback();
-    return done;
+bool Transaction::run(Statement& statement, const ui::TextTable& rows, std::size_t row,
+                      const std::vector<std::string>& after) {
+    return open_ && ran(statement.run(rows, row, after));
 }
 
 bool Transaction::commit(std::string_view end) {
-    if (!open_) return false;
-    if (exec(end)) {
-        open_ = false;
-        return true;
-    }
-    rollback();  // a commit that failed (database busy) leaves the transaction open
-    return false;
+    // A commit that failed (database busy) leaves the transaction open: ran() rolls it back.
+    if (!open_ || !ran(shell::exec(db_, end))) return false;
+    open_ = false;
+    return true;
 }
 
 Savepoint::Savepoint(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {
@@ -155,11 +143,13 @@ Savepoint::~Savepoint() {
 
 bool Savepoint::release() {
     if (!open_) return false;
-    if (MISCSQL1(db_, "RELEASE " + name_)) {
+    const outcome::Failure failure = shell::exec(db_, "RELEASE " + name_);
+    if (!failure.failed()) {
         open_ = false;
         return true;
     }
-    undo();
+    undo();  // before the user is told: nothing stays locked behind the message
+    showFailure(failure);
     return false;
 }
 

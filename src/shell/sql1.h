@@ -67,13 +67,13 @@ sqlite3* CONNECT2DB(const std::string& file, bool create);
 outcome::Failure notOneRow(int changed);
 
 // A change of several rows: BEGIN TRANSACTION, the statements, END TRANSACTION.
-// The first failing statement, or a failed commit, sends ROLLBACK; after a
-// failed BEGIN nothing more is sent. A quiet one shows no failure: for
-// records that are only a help, which a busy database may go without.
+// The first failing statement, or a failed commit, sends ROLLBACK and only
+// then shows its failure: no message waits for the user while the database
+// stays locked to every other program. After a failed BEGIN (shown, nothing
+// being open) nothing more is sent.
 class Transaction {
 public:
-    enum class Failures { shown, quiet };
-    explicit Transaction(sqlite3* db, Failures failures = Failures::shown);
+    explicit Transaction(sqlite3* db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -83,19 +83,18 @@ public:
     // Runs a statement meant for one row: one that changes none or several
     // rolls the transaction back and tells the user why (notOneRow).
     [[nodiscard]] bool runOnOneRow(std::string_view statement);
-    // Runs a prepared statement with its values (see shell/statement.h).
+    // Runs a prepared statement with its values (see shell/statement.h): the
+    // given ones, or the cells of one row of `rows` and then `after`.
     [[nodiscard]] bool run(Statement& statement, std::initializer_list<std::string_view> values);
-    [[nodiscard]] bool run(Statement& statement, const ui::TextTable& rows, std::size_t row);
+    [[nodiscard]] bool run(Statement& statement, const ui::TextTable& rows, std::size_t row,
+                           const std::vector<std::string>& after = {});
     [[nodiscard]] bool commit(std::string_view end = "END TRANSACTION");
 
 private:
-    // Runs the statements, showing their failure unless the transaction is quiet.
-    bool exec(std::string_view statements);
+    // False after rolling back and then showing `failure`; true without one.
+    bool ran(const outcome::Failure& failure);
     void rollback();
-    // Rolls back after a statement that failed; returns whether it ran.
-    bool ran(bool done);
     sqlite3* db_;
-    Failures failures_;
     bool open_ = false;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ui.h"
+#include "platform/fault/fault.h"
 #include "shell/database_file.h"
 #include "shell/sql_text.h"
 
@@ -61,7 +61,7 @@ outcome::Failure readInto(sqlite3* db, std::string_view sql, const RowVisitor* e
     // with a value spliced in unquoted, and must never run.
     if (!onlyBlanksOrComments(db, std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
         sqlite3_finalize(stmt);
-        ui::fatal("A query holds more than one statement: " + std::string(sql));
+        fault::raise("A query holds more than one statement: " + std::string(sql));
     }
     if (!stmt) return {};  // only blanks or a comment
     const int columns = sqlite3_column_count(stmt);

@@ -1,11 +1,12 @@
 #pragma once
-// The database calls that say how they failed instead of showing it: a failure
-// carries SQLite's message as the user is told it ("... Query is : " and the
-// statement, or the read-only database's message) and the kind a caller may
-// branch on (busy: another program holds the file; readOnly). The "try, then
-// show" operations of shell/sql1.h (SQL, MISCSQL1) are these calls and the
-// message box; logic reads through these, and its window shows the failure
-// once (shell::showFailure).
+// The database calls that say how they failed and show nothing themselves: a
+// failure carries SQLite's message as the user is told it ("... Query is : "
+// and the statement, or the read-only database's message) and the kind a
+// caller may branch on (busy: another program holds the file; readOnly).
+// Logic reads through these, and its window shows the failure once
+// (shell::showFailure). The windows' "try, then show" operations of
+// shell/sql1.h (SQL, MISCSQL1 and the others there) are these calls and that
+// message: they do show it.
 #include <functional>
 #include <string_view>
 

@@ -39,9 +39,13 @@ std::optional<StoredLines::NotShown> StoredLines::firstNotShown() const {
     return std::nullopt;
 }
 
-outcome::Failure readStoredLines(sqlite3* db, const StoredLines& lines,
-                                 const std::function<std::string(const std::vector<std::string>& ids)>& queryOf,
-                                 const RowVisitor& eachRow) {
+namespace {
+
+// The reads inside one savepoint, ended when this returns; a read's failure
+// comes back unshown.
+outcome::Failure readInSnapshot(sqlite3* db, const StoredLines& lines,
+                                const std::function<std::string(const std::vector<std::string>& ids)>& queryOf,
+                                const RowVisitor& eachRow) {
     Savepoint snapshot(db, "storedRows");
     if (!snapshot.open()) return outcome::Failure::told();
     std::vector<std::string> ids;
@@ -49,15 +53,22 @@ outcome::Failure readStoredLines(sqlite3* db, const StoredLines& lines,
         ids.clear();
         for (std::size_t p = from; p < std::min(lines.size(), from + idsPerQuery); ++p) ids.emplace_back(lines.id(p));
         const outcome::Failure failure = read(db, queryOf(ids), eachRow);
-        if (failure.failed()) {
-            showFailure(failure);
-            return failure.shown();  // the savepoint is rolled back on the way out
-        }
+        if (failure.failed()) return failure;  // the savepoint is rolled back on the way out
     }
     // Closed whatever the reads did: one left open would hold the database
     // and refuse the next transaction.
     if (!snapshot.release()) return outcome::Failure::told();
     return {};
+}
+
+}  // namespace
+
+outcome::Failure readStoredLines(sqlite3* db, const StoredLines& lines,
+                                 const std::function<std::string(const std::vector<std::string>& ids)>& queryOf,
+                                 const RowVisitor& eachRow) {
+    const outcome::Failure failure = readInSnapshot(db, lines, queryOf, eachRow);
+    showFailure(failure);  // once the savepoint has ended: nothing stays locked behind the message
+    return failure.shown();
 }
 
 }  // namespace shell

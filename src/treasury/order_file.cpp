@@ -99,10 +99,7 @@ std::string fieldText(std::string_view text, std::size_t width) {
 }
 
 std::optional<TreasuryKind> treasuryKind(const registers::CurrentPayer& payer) {
-    const std::string kind = payer.MVIDNATREZOR.substr(0, 3);
-    if (kind == "TRZ") return TreasuryKind::TRZ;
-    if (kind == "FZM") return TreasuryKind::FZM;
-    return std::nullopt;
+    return registers::kindOf(payer.MVIDNATREZOR);
 }
 
 std::string headerRecord(const TreasuryFileInput& input, char batchDigit) {
@@ -188,9 +185,16 @@ std::optional<ProposedName> proposedName(const std::string& submissionDate, cons
     return std::nullopt;
 }
 
+namespace {
+std::size_t rowLimit = maxFileRows;
+}  // namespace
+
+std::size_t fileRowLimit() { return rowLimit; }
+void setFileRowLimit(std::size_t rows) { rowLimit = std::min(rows, maxFileRows); }
+
 std::optional<std::string> batchSizeRefusal(std::size_t rows) {
-    if (rows <= maxFileRows) return std::nullopt;
-    return vocab::CPORPREMNOGUNALOZI + std::to_string(rows);
+    if (rows <= rowLimit) return std::nullopt;
+    return vocab::CPORPREMNOGUNALOZI + std::to_string(rowLimit) + " " + vocab::CPORNALOZIVOPRATKA + std::to_string(rows);
 }
 
 std::optional<std::string> refusal(const TreasuryFileInput& input) {

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "platform/desktop/files.h"
+#include "registers/treasury_kind.h"
 #include "treasury/order_row.h"
 
 namespace treasury {
 
-// The record layout follows the payer's treasury kind.
-enum class TreasuryKind {
-    TRZ,  // state treasury: values 1 to 19
-    FZM,  // health-fund treasury: values 1 to 18
-};
+// The record layout follows the payer's treasury kind: values 1 to 19 for
+// the state treasury (TRZ), 1 to 18 for the health fund's (FZM).
+using registers::TreasuryKind;
 // A text value as the file holds it: control characters (a line end in a
 // purpose) as blanks, fitted to `width` bytes; with width 0 only cleaned.
 std::string fieldText(std::string_view text, std::size_t width);
@@ -50,8 +49,13 @@ std::optional<ProposedName> proposedName(const std::string& submissionDate, cons
 // The most detail records one file holds: its sequence numbers and the
 // header's count have six digits.
 inline constexpr std::size_t maxFileRows = 999'999;
-// The message that refuses a batch of `rows` rows, or nothing; producers ask
-// it before they build or store anything.
+// The most rows the producers put in one file: maxFileRows, unless the
+// scenario driver sets fewer, so that a script shows a batch too large for
+// the file without a million rows to load.
+std::size_t fileRowLimit();
+void setFileRowLimit(std::size_t rows);
+// The message that refuses a batch of `rows` rows (more than the limit), or
+// nothing; producers ask it before they build or store anything.
 std::optional<std::string> batchSizeRefusal(std::size_t rows);
 
 // The message that refuses the batch before the save dialog, or nothing: a

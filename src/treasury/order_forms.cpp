@@ -11,18 +11,25 @@ namespace treasury {
 
 namespace {
 
+using registers::TreasuryKind;
+
 // The forms, in the treasury menu's order.
 constexpr OrderForm FORMS[] = {
-    // code  treasuries              set               debited account shown  menu group
-    {"60",   Treasuries::State,      FormSet::Outside, true,                  1},
-    {"70",   Treasuries::State,      FormSet::Levies,  false,                 1},
-    {"73",   Treasuries::State,      FormSet::Refund,  false,                 1},
-    {"80",   Treasuries::State,      FormSet::Cash,    false,                 1},
-    {"76",   Treasuries::Both,       FormSet::Between, true,                  2},
-    {"90",   Treasuries::HealthFund, FormSet::Outside, false,                 3},
-    {"91",   Treasuries::HealthFund, FormSet::Levies,  false,                 3},
-    {"93",   Treasuries::HealthFund, FormSet::Refund,  false,                 3},
-    {"94",   Treasuries::HealthFund, FormSet::Cash,    false,                 3},
+    // code  treasury           set               debited account shown  menu group
+    {"60",   TreasuryKind::TRZ, FormSet::Outside, true,                  1},
+    {"70",   TreasuryKind::TRZ, FormSet::Levies,  false,                 1},
+    {"73",   TreasuryKind::TRZ, FormSet::Refund,  false,                 1},
+    {"80",   TreasuryKind::TRZ, FormSet::Cash,    false,                 1},
+    {"76",   std::nullopt,      FormSet::Between, true,                  2},
+    {"90",   TreasuryKind::FZM, FormSet::Outside, false,                 3},
+    {"91",   TreasuryKind::FZM, FormSet::Levies,  false,                 3},
+    {"93",   TreasuryKind::FZM, FormSet::Refund,  false,                 3},
+    {"94",   TreasuryKind::FZM, FormSet::Cash,    false,                 3},
+};
+
+constexpr SalaryForm SALARYFORMS[] = {
+    {"62", TreasuryKind::TRZ},
+    {"92", TreasuryKind::FZM},
 };
 
 bool among(const std::vector<std::string_view>& controls, std::string_view control) {
@@ -143,13 +150,18 @@ const SetFacts& factsOf(FormSet set) {
     fault::raise("no form set " + std::to_string(static_cast<int>(set)));
 }
 
-std::string_view treasuryName(Treasuries treasuries) {
-    switch (treasuries) {
-        case Treasuries::State: return "Трезор на РМ";
-        case Treasuries::HealthFund: return "Трезор на ФЗОМ";
-        case Treasuries::Both: return "Трезор на РМ / Трезор на ФЗОМ";
+std::string_view treasuryName(TreasuryKind treasury) {
+    switch (treasury) {
+        case TreasuryKind::TRZ: return "Трезор на РМ";
+        case TreasuryKind::FZM: return "Трезор на ФЗОМ";
     }
-    fault::raise("no treasuries " + std::to_string(static_cast<int>(treasuries)));
+    fault::raise("no treasury kind " + std::to_string(static_cast<int>(treasury)));
+}
+
+std::string treasuryName(const OrderForm& form) {
+    if (!form.treasury)
+        return std::string(treasuryName(TreasuryKind::TRZ)) + " / " + std::string(treasuryName(TreasuryKind::FZM));
+    return std::string(treasuryName(*form.treasury));
 }
 
 const ui::Rgb INK{40, 60, 90}, PAPER{250, 248, 238}, BAND{222, 232, 242}, WHITE{255, 255, 255};
@@ -171,16 +183,15 @@ ui::Shape text(std::string words, double col, double row, double width, int poin
 
 }  // namespace
 
-std::string_view OrderForm::kind() const {
-    switch (treasuries) {
-        case Treasuries::State:
-        case Treasuries::Both: return "TRZ";
-        case Treasuries::HealthFund: return "FZM";
-    }
-    fault::raise("no treasuries " + std::to_string(static_cast<int>(treasuries)));
-}
+std::string_view OrderForm::kind() const { return kindText(treasury.value_or(TreasuryKind::TRZ)); }
 
 std::span<const OrderForm> orderForms() { return FORMS; }
+
+const SalaryForm& salaryForm(TreasuryKind treasury) {
+    for (const SalaryForm& form : SALARYFORMS)
+        if (form.treasury == treasury) return form;
+    fault::raise("no salary form of treasury kind " + std::string(kindText(treasury)));
+}
 
 const OrderForm* findOrderForm(std::string_view code) {
     for (const OrderForm& form : FORMS)
@@ -197,16 +208,15 @@ const OrderForm& orderForm(std::string_view code, const std::source_location& wh
 
 std::string payerRowsQuery(const OrderForm& form) {
     const std::string shown = "Naziv || ' ' || Sediste";
-    if (form.treasuries == Treasuries::Both) return "select ID, ID, " + shown + " from Isplakjaci order by " + shown;
+    if (!form.treasury) return "select ID, ID, " + shown + " from Isplakjaci order by " + shown;
     return "select ID, ID, " + shown + " from Isplakjaci where Vidnatrezor = " + shell::quoted(form.kind()) +
            " order by " + shown;
 }
 
 std::optional<std::string> debitedAccount(std::string_view payerKind, const TreasuryAccounts& accounts) {
-    const std::string_view kind = payerKind.substr(0, 3);
-    if (kind == "FZM") return padded(accounts.fzom, 15);
-    if (kind == "TRZ") return padded(accounts.rm, 15);
-    return std::nullopt;
+    const std::optional<TreasuryKind> kind = registers::kindOf(payerKind);
+    if (!kind) return std::nullopt;
+    return padded(*kind == TreasuryKind::FZM ? accounts.fzom : accounts.rm, 15);
 }
 
 std::string payeeAccount(FormSet set, std::string_view payerKind, const TreasuryAccounts& accounts) {
@@ -214,7 +224,7 @@ std::string payeeAccount(FormSet set, std::string_view payerKind, const Treasury
         case FormSet::Outside:
         case FormSet::Refund: return std::string(18, ' ');
         case FormSet::Levies: return accounts.rm;
-        case FormSet::Between: return payerKind.substr(0, 3) == "FZM" ? accounts.rm : accounts.fzom;
+        case FormSet::Between: return registers::kindOf(payerKind) == TreasuryKind::FZM ? accounts.rm : accounts.fzom;
         case FormSet::Cash: return {};
     }
     fault::raise("no form set " + std::to_string(static_cast<int>(set)));
@@ -247,7 +257,7 @@ std::vector<ui::Shape> formSheet(const OrderForm& form) {
         rectangle(0, 0, right, bottom, PAPER),
         rectangle(0, 0, right, 36, BAND),
         text(vocab::CMENUOBRAZEC + " " + std::string(form.code), 8, 4, 150, 13, true),
-        text(std::string(treasuryName(form.treasuries)), SHEETSHOWN - 250, 4, 242, 7, false, ui::Align::Right),
+        text(treasuryName(form), SHEETSHOWN - 250, 4, 242, 7, false, ui::Align::Right),
         text(factsOf(set).title, 8, 19, SHEETSHOWN - 16, 8, true, ui::Align::Right),
         text("НАЛОГОДАВАЧ (задолжува)", 5, PAYERSECTION, 300, 7, true),
         line(5, PAYEESECTION - 3, right - 5, PAYEESECTION - 3),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
+#include "registers/treasury_kind.h"
 
 namespace treasury {
 
@@ -22,15 +23,13 @@ enum class FormSet {
     Cash,     // 80, 94: cash paid to a person
 };
 
-// The treasuries whose payers use a form.
-enum class Treasuries { State, HealthFund, Both };
-
 // One order form: what the program knows of it. Its set gives its sheet, its
 // boxes and their looks; orderForms() gives the menu its items. A new form is
 // one line of their table.
 struct OrderForm {
     std::string_view code;  // as stored in Obrazec, two characters
-    Treasuries treasuries;
+    // The treasury whose payers use the form; nothing for the form of both (76).
+    std::optional<registers::TreasuryKind> treasury;
     FormSet set;
     bool debitedAccountShown;  // the treasury account debited shows (disabled) on its sheet
     int menuGroup;             // the treasury menu's group: groups stand between separators
@@ -44,8 +43,18 @@ struct OrderForm {
 // The forms in the order of the treasury menu.
 std::span<const OrderForm> orderForms();
 
+// The salary forms, one a treasury's: the salary import writes its salary
+// rows under them (and the orders made from paid items their health-fund net
+// orders under 92), and no window edits orders of them, so they are no order
+// form of the menu and findOrderForm knows neither.
+struct SalaryForm {
+    std::string_view code;  // as stored in Obrazec
+    registers::TreasuryKind treasury;
+};
+const SalaryForm& salaryForm(registers::TreasuryKind treasury);
+
 // The form of the code; nothing for a code of no form (orders stored under
-// 92 have none: no window shows them).
+// a salary form have none: no window shows them).
 const OrderForm* findOrderForm(std::string_view code);
 // The form of a code that must be one: a code of no form is a program fault
 // named where it was assumed.

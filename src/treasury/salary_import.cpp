@@ -6,6 +6,7 @@
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 #include "treasury/order_file.h"
+#include "treasury/order_forms.h"
 #include "treasury/salary_files.h"
 
 namespace treasury {
@@ -71,7 +72,7 @@ KindValues kindValues(const SalaryImport& import, TreasuryKind kind) {
     const bool trz = kind == TreasuryKind::TRZ;
     return {fieldText(trz ? import.treasuryAccountRM : import.treasuryAccountFZOM, 15),
             fieldText(import.treasuryAccountRM, 18),
-            trz ? "62" : "92",
+            std::string(salaryForm(kind).code),
             trz ? "70" : "76",
             trz ? "70" : "76",
             trz ? "60" : "90",

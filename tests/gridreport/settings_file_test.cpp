@@ -10,6 +10,7 @@
 #include "gridreport/settings_encoding.h"
 #include "platform/ini/ini_file.h"
 #include "report_fixture.h"
+#include "support/comma_locale.h"
 #include "support/current_folder.h"
 #include "support/failure_text.h"
 #include "support/temp_folder.h"
@@ -83,6 +84,23 @@ TEST_F(SavedReport, RestoresWhatWasSaved) {
     EXPECT_EQ(stored->centre, true);
     EXPECT_EQ(stored->spread, false);
     EXPECT_EQ(stored->mergeList, v.mergeList);
+}
+
+// A library that sets a comma locale changes neither the bytes saved nor the values read back.
+TEST_F(SavedReport, ACommaLocaleChangesNothingSavedOrRestored) {
+    v.width = 215.5;
+    ini::File inC;
+    saveSettings(inC, s, v);
+    testing_support::CommaLocale comma;
+    ASSERT_TRUE(comma.inForce()) << "no locale with a decimal comma: mk_MK.UTF-8 or de_DE.UTF-8";
+    ini::File f;
+    saveSettings(f, s, v);
+    EXPECT_EQ(f.bytes(), inC.bytes());
+    const auto stored = storedSettings(f, "frmTest_grdTest", 2, 1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->width, 215.5);
+    EXPECT_EQ(stored->height, 279.4);
+    EXPECT_EQ((*stored->columns)[0].width, 2);
 }
 
 TEST_F(SavedReport, TextsAreSavedOnOneLine) {

@@ -143,7 +143,7 @@ TEST(PaidOrders, TheStatementsStoreSubmittedOrdersInNalozi) {
     {
         const payments::PaidOrders orders = payments::paidOrders(input("TRZ"), twoItems());
         shell::Statement insert(db, payments::naloziInsert);  // finalized before the database closes
-        for (std::size_t r = 0; r < orders.orders.rows(); ++r) ASSERT_TRUE(insert.run(orders.orders, r)) << r;
+        for (std::size_t r = 0; r < orders.orders.rows(); ++r) ASSERT_FALSE(insert.run(orders.orders, r).failed()) << r;
     }
     const auto rows = shell::SQL(db,
                                  "SELECT DatumNaPodnesuvanje, Obrazec, Iznos, KontoPrimac, KontaPrimaciID, PrimaciID "
@@ -187,7 +187,7 @@ TEST(PaidOrders, MoreItemsThanOneFileHoldsAreRefusedBeforeAnyIsRead) {
     items.reserve(500'000);
     for (int i = 0; i < 500'000; ++i) items.appendRow({""});
     const auto orders = payments::paidOrders(input("TRZ"), items);
-    EXPECT_EQ(orders.refusal, vocab::CPORPREMNOGUNALOZI + "1000000");
+    EXPECT_EQ(orders.refusal, "Фајлот за трезор собира најмногу 999999 налози! Налози во пратката: 1000000");
     EXPECT_TRUE(orders.orders.empty());
     EXPECT_TRUE(orders.file.AGFAJL.empty());
 }

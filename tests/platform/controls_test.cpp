@@ -245,15 +245,18 @@ TEST(ProgramFault, UndefinedControlIsLoggedShownAndEndsTheProgram) {
     testing_support::RecordingInteraction seam;
     ui::defineWindow({.name = "frmFault"});
     int code = -1;
+    // A handler that asks for it: the fault unwinds to the handler's dispatch, which ends the program.
+    const auto missing = [] { static_cast<void>(ui::Ctl("frmFault", "txtMissing").text()); };
     try {
-        ui::Ctl("frmFault", "txtMissing").text();
+        ui::detail::guarded(missing);
     } catch (const testing_support::ProgramEnded& e) {
         code = e.code;
     }
     EXPECT_EQ(code, 1);
     EXPECT_FALSE(ui::windowExists("frmFault"));
-    ASSERT_FALSE(seam.shown.empty());
-    EXPECT_EQ(seam.shown[0], "stop|Program Error|Control txtMissing of window frmFault is not defined");
+    ASSERT_EQ(seam.shown.size(), 1u);
+    EXPECT_TRUE(seam.shown[0].starts_with("stop|Program Error|Program fault at platform/ui/registry.cpp:")) << seam.shown[0];
+    EXPECT_TRUE(seam.shown[0].ends_with(": Control txtMissing of window frmFault is not defined")) << seam.shown[0];
     std::ifstream log("ErrorLog.Htm");
     std::string content((std::istreambuf_iterator<char>(log)), {});
     EXPECT_NE(content.find("Control txtMissing of window frmFault is not defined"), std::string::npos);
@@ -263,7 +266,7 @@ TEST(ProgramFault, UndefinedControlIsLoggedShownAndEndsTheProgram) {
     std::ofstream("elsewhere.txt") << "kept";
     std::filesystem::create_symlink(folder / "elsewhere.txt", "ErrorLog.Htm");
     ui::defineWindow({.name = "frmFault"});
-    EXPECT_THROW(ui::Ctl("frmFault", "txtMissing").text(), testing_support::ProgramEnded);
+    EXPECT_THROW(ui::detail::guarded(missing), testing_support::ProgramEnded);
     std::ifstream elsewhere("elsewhere.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(elsewhere), {}), "kept");
     EXPECT_TRUE(std::filesystem::is_symlink("ErrorLog.Htm"));

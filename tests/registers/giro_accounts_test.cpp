@@ -31,6 +31,11 @@ protected:
             "INSERT INTO Primaci VALUES (1, 'Ана', '', '', '', 'Скопје', '', '', '', 1, 0), "
             "(2, 'Бојан', '', '', '', 'Скопје', '', '', '', 1, 0);");
         ui.shown.clear();
+        // Every message of a save comes once its transaction has ended, so
+        // that no other program waits on the file behind it.
+        ui.whileMessageUp = [this] {
+            EXPECT_NE(sqlite3_get_autocommit(db), 0) << "shown inside the transaction: " << ui.shown.back();
+        };
     }
 
     void run(const std::string& sql) { db.run(sql); }

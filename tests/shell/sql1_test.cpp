@@ -4,15 +4,14 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "listkit/references.h"
+#include "platform/fault/fault.h"
 #include "registers/edit_window.h"
 #include "shell/app_state.h"
 #include "shell/database_file.h"
 #include "shell/vocabulary.h"
-#include "support/current_folder.h"
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "support/short_busy_timeout.h"
@@ -213,22 +212,20 @@ TEST_F(Sql1, AQueryRunsExactlyOneStatement) {
         ASSERT_TRUE(r.ok()) << sql;
         EXPECT_EQ(r.value().rows(), 1u) << sql;
     }
-    // A second statement is a program fault: nothing of the text runs.
-    testing_support::TempFolder folder;
-    testing_support::CurrentFolder here(folder.path());
+    // A second statement is a program fault, raised so that what is open
+    // unwinds: nothing of the text runs.
     for (const char* sql : {"SELECT Name FROM t; DELETE FROM t", "SELECT 1; SELECT 2", "SELECT 1; nonsense"}) {
         SCOPED_TRACE(sql);
-        ui.shown.clear();
         try {
             ADD_FAILURE() << "the program goes on: " << shell::read(db, sql).ok();
-        } catch (const testing_support::ProgramEnded& ended) {
-            EXPECT_EQ(ended.code, 1);
+        } catch (const fault::ProgramFault& raised) {
+            EXPECT_TRUE(std::string_view(raised.what()).ends_with(": A query holds more than one statement: " +
+                                                                  std::string(sql)))
+                << raised.what();
         }
-        EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop|Program Error|A query holds more than one statement: " +
-                                                      std::string(sql)}));
     }
     EXPECT_EQ(SQL(db, "SELECT count(*) FROM t").value().at(0, 0), "1");
-    EXPECT_TRUE(std::filesystem::exists(folder.file("ErrorLog.Htm")));
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(Sql1, SplicedValuesStayLiterals) {
@@ -334,7 +331,7 @@ TEST_F(Sql1LockedThroughout, EveryQuietCallSaysTheFileIsBusy) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(Sql1Locked, AQuietReadSaysTheFileIsLockedAndShowsNothing) {
+TEST_F(Sql1LockedThroughout, AQuietReadSaysTheFileIsLockedAndShowsNothing) {
     const auto r = shell::read(opened.db, "SELECT Name FROM t");
     EXPECT_TRUE(r.failure().is(outcome::Failure::Kind::busy));
     EXPECT_EQ(r.failure().message(), "database is locked Query is : SELECT Name FROM t");

@@ -1,5 +1,5 @@
 // A statement prepared once and run with many values: what it stores, what a
-// failure shows, and the transaction it runs in.
+// failure says, and the transaction it runs in, which shows it.
 #include "shell/statement.h"
 
 #include <gtest/gtest.h>
@@ -29,33 +29,34 @@ protected:
 
 TEST_F(Statement, ValuesAreTextsAsQuotedLiteralsWouldBe) {
     shell::Statement insert(db, "INSERT INTO t (Name, N) VALUES (?1, ?2)");
-    ASSERT_TRUE(insert.ready());
     // An empty value is the empty text, never NULL; a column's type still converts a number.
-    EXPECT_TRUE(insert.run({"Д'Арк", "    7"}));
-    EXPECT_TRUE(insert.run({std::string_view(), ""}));
+    EXPECT_FALSE(insert.run({"Д'Арк", "    7"}).failed());
+    EXPECT_FALSE(insert.run({std::string_view(), ""}).failed());
     ui::TextTable rows(2);
     rows.appendRow({"Ана", "x"});
-    EXPECT_TRUE(insert.run(rows, 0));
+    EXPECT_FALSE(insert.run(rows, 0).failed());
     EXPECT_EQ(stored(), (std::vector<std::string>{"1 'Д''Арк' 7", "2 '' ''", "3 'Ана' 'x'"}));
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(Statement, AFailureShowsTheStatementWithItsValuesAndTheNextRunGoesOn) {
+TEST_F(Statement, AFailureNamesTheStatementWithItsValuesAndTheNextRunGoesOn) {
     shell::Statement insert(db, "INSERT INTO t (Name, N) VALUES (?1, ?2)");
-    ASSERT_TRUE(insert.run({"Ана", "1"}));
-    EXPECT_FALSE(insert.run({"Ана", "2"}));
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{
-                            "stop||UNIQUE constraint failed: t.Name Query is : INSERT INTO t (Name, N) VALUES ('Ана', '2')"}));
-    EXPECT_TRUE(insert.run({"Бојан", "3"}));
+    ASSERT_FALSE(insert.run({"Ана", "1"}).failed());
+    const outcome::Failure failed = insert.run({"Ана", "2"});
+    EXPECT_TRUE(failed.toShow());
+    EXPECT_EQ(failed.message(), "UNIQUE constraint failed: t.Name Query is : INSERT INTO t (Name, N) VALUES ('Ана', '2')");
+    EXPECT_FALSE(insert.run({"Бојан", "3"}).failed());
     EXPECT_EQ(stored(), (std::vector<std::string>{"1 'Ана' 1", "2 'Бојан' 3"}));
+    EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(Statement, TextSqliteRefusesIsShownAndNothingRuns) {
+TEST_F(Statement, TextSqliteRefusesFailsEveryRunAndNothingRuns) {
     shell::Statement bad(db, "INSERT INTO nowhere VALUES (?1)");
-    EXPECT_FALSE(bad.ready());
-    EXPECT_FALSE(bad.run({"1"}));
-    EXPECT_EQ(ui.shown,
-              (std::vector<std::string>{"stop||no such table: nowhere Query is : INSERT INTO nowhere VALUES (?1)"}));
+    ui::TextTable rows(1);
+    rows.appendRow({"1"});
+    for (const outcome::Failure& failed : {bad.run({"1"}), bad.run(rows, 0)})
+        EXPECT_EQ(failed.message(), "no such table: nowhere Query is : INSERT INTO nowhere VALUES (?1)");
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(Statement, AFailedRunRollsItsTransactionBack) {
@@ -65,6 +66,8 @@ TEST_F(Statement, AFailedRunRollsItsTransactionBack) {
         ASSERT_TRUE(t.run(insert, {"Ана", "1"}));
         EXPECT_FALSE(t.run(insert, {"Ана", "2"}));
         EXPECT_FALSE(t.open());
+        EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||UNIQUE constraint failed: t.Name Query is : INSERT INTO "
+                                                      "t (Name, N) VALUES ('Ана', '2')"}));
         EXPECT_FALSE(t.run(insert, {"Бојан", "3"})) << "nothing runs after the rollback";
     }
     EXPECT_TRUE(stored().empty());

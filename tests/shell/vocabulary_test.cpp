@@ -83,7 +83,7 @@ TEST(Vocabulary, NamesAreUniqueAndTextsWellFormed) {
                                                  "CPORNALOGIZMENET", "CPORNEISPRAVENDATUM", "CPORNEPOSTOIDATUM",
                                                  "CPORNEMOZEDASEOTVORI", "CPORIZNOSNESOBIRA",
                                                  "CPORFAJLNALOZINEPODNESENI", "CPORFAJLSTAVKINEPLATENI",
-                                                 "CPORPREMNOGUNALOZI", "CPORFAJLNESMESTEN",
+                                                 "CPORPREMNOGUNALOZI", "CPORNALOZIVOPRATKA", "CPORFAJLNESMESTEN",
                                                  "CPORFAJLZADRZAN", "CPORNECITLIVAVREDNOST", "CPORNALOG",
                                                  "CPORSTAVKA", "CPORNEGATIVENZACUVANIZNOS",
                                                  "CPORPREGOLEMZACUVANIZNOS", "CPORPREDOLGAKELIJA", "CPORKOLONA", "CPORKOLONABEZTIP",
@@ -97,7 +97,7 @@ TEST(Vocabulary, NamesAreUniqueAndTextsWellFormed) {
 TEST(Vocabulary, EveryKindIsComplete) {
     // A dropped or doubled line in the list changes one of these counts.
     const std::map<std::string_view, std::size_t> expected = {
-        {"CPOR", 144},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
+        {"CPOR", 145},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
         {"CTOOLTIP", 118}, {"CVALUE", 81}, {"COPT", 7}, {"STATUS", 2},
     };
     std::map<std::string_view, std::size_t> counted;

@@ -8,6 +8,7 @@ void RecordingInteraction::message(ui::MsgKind kind, std::string_view title, std
                        : kind == ui::MsgKind::Stop ? "stop"
                                                    : "warning";
     shown.push_back(std::string(name) + "|" + std::string(title) + "|" + std::string(text));
+    if (whileMessageUp) whileMessageUp();
 }
 
 bool RecordingInteraction::question(std::string_view title, std::string_view text) {

@@ -2,6 +2,7 @@
 // An interaction for unit tests: records what the program shows and answers
 // questions and dialogs from queues, without any window.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     // Runs inside a modal window's loop, where a user would act on the window.
     std::function<void(const std::string& window)> inModal;
+    // Runs while a message is up, as another program would run beside it.
+    std::function<void()> whileMessageUp;
 
     void mainLoop() override {}
     void modalLoop(const std::string& window) override {

@@ -303,8 +303,15 @@ TEST(TreasuryOrderFile, ARowsTextsStopAtItsLimitCutAtAWholeLetter) {
 TEST(TreasuryOrderFile, ABatchOfAMillionRowsIsRefused) {
     EXPECT_EQ(treasury::batchSizeRefusal(0), std::nullopt);
     EXPECT_EQ(treasury::batchSizeRefusal(999'999), std::nullopt);
-    EXPECT_EQ(treasury::batchSizeRefusal(1'000'000), vocab::CPORPREMNOGUNALOZI + "1000000");
-    EXPECT_EQ(treasury::batchSizeRefusal(2'400'000), vocab::CPORPREMNOGUNALOZI + "2400000");
+    EXPECT_EQ(treasury::batchSizeRefusal(1'000'000), "Фајлот за трезор собира најмногу 999999 налози! Налози во пратката: 1000000");
+    EXPECT_EQ(treasury::batchSizeRefusal(2'400'000), "Фајлот за трезор собира најмногу 999999 налози! Налози во пратката: 2400000");
+    // The driver's smaller files are refused by their own limit, named; none is larger than six digits count.
+    treasury::setFileRowLimit(9);
+    EXPECT_EQ(treasury::batchSizeRefusal(9), std::nullopt);
+    EXPECT_EQ(treasury::batchSizeRefusal(10), "Фајлот за трезор собира најмногу 9 налози! Налози во пратката: 10");
+    treasury::setFileRowLimit(5'000'000);
+    EXPECT_EQ(treasury::fileRowLimit(), treasury::maxFileRows);
+    EXPECT_EQ(treasury::batchSizeRefusal(1'000'000), "Фајлот за трезор собира најмногу 999999 налози! Налози во пратката: 1000000");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "platform/fault/fault.h"
@@ -35,24 +36,25 @@ const std::vector<std::string> CONTROLS = {
 // Every form's record, in the treasury menu's order: 60, 70, 73, 80, then 76,
 // then 90, 91, 93, 94, each group apart.
 TEST(OrderForms, TheNineFormsAndTheirFacts) {
-    using treasury::Treasuries;
+    using registers::TreasuryKind;
+    constexpr std::optional<TreasuryKind> both;
     const struct {
         const char* code;
         const char* kind;
-        Treasuries treasuries;
+        std::optional<TreasuryKind> treasury;
         FormSet set;
         bool cash;
         int menuGroup;
     } expected[] = {
-        {"60", "TRZ", Treasuries::State, FormSet::Outside, false, 1},
-        {"70", "TRZ", Treasuries::State, FormSet::Levies, false, 1},
-        {"73", "TRZ", Treasuries::State, FormSet::Refund, false, 1},
-        {"80", "TRZ", Treasuries::State, FormSet::Cash, true, 1},
-        {"76", "TRZ", Treasuries::Both, FormSet::Between, false, 2},
-        {"90", "FZM", Treasuries::HealthFund, FormSet::Outside, false, 3},
-        {"91", "FZM", Treasuries::HealthFund, FormSet::Levies, false, 3},
-        {"93", "FZM", Treasuries::HealthFund, FormSet::Refund, false, 3},
-        {"94", "FZM", Treasuries::HealthFund, FormSet::Cash, true, 3},
+        {"60", "TRZ", TreasuryKind::TRZ, FormSet::Outside, false, 1},
+        {"70", "TRZ", TreasuryKind::TRZ, FormSet::Levies, false, 1},
+        {"73", "TRZ", TreasuryKind::TRZ, FormSet::Refund, false, 1},
+        {"80", "TRZ", TreasuryKind::TRZ, FormSet::Cash, true, 1},
+        {"76", "TRZ", both, FormSet::Between, false, 2},
+        {"90", "FZM", TreasuryKind::FZM, FormSet::Outside, false, 3},
+        {"91", "FZM", TreasuryKind::FZM, FormSet::Levies, false, 3},
+        {"93", "FZM", TreasuryKind::FZM, FormSet::Refund, false, 3},
+        {"94", "FZM", TreasuryKind::FZM, FormSet::Cash, true, 3},
     };
     const auto forms = treasury::orderForms();
     ASSERT_EQ(forms.size(), std::size(expected));
@@ -62,7 +64,7 @@ TEST(OrderForms, TheNineFormsAndTheirFacts) {
         SCOPED_TRACE(e.code);
         EXPECT_EQ(form.code, e.code);  // the menu's place
         EXPECT_EQ(form.kind(), e.kind);
-        EXPECT_EQ(form.treasuries, e.treasuries);
+        EXPECT_EQ(form.treasury, e.treasury);
         EXPECT_EQ(form.set, e.set);
         EXPECT_EQ(form.cash(), e.cash);
         EXPECT_EQ(form.menuGroup, e.menuGroup);
@@ -70,6 +72,43 @@ TEST(OrderForms, TheNineFormsAndTheirFacts) {
         EXPECT_EQ(&treasury::orderForm(e.code), &form);
     }
     for (const char* unknown : {"92", "", "6", "600", "61"}) EXPECT_FALSE(treasury::findOrderForm(unknown)) << unknown;
+}
+
+// The salary forms, one a treasury's, stand outside the menu's forms.
+TEST(OrderForms, EachTreasuryHasASalaryFormOfItsOwnThatNoWindowEdits) {
+    using registers::TreasuryKind;
+    const struct {
+        TreasuryKind treasury;
+        const char* code;
+    } expected[] = {{TreasuryKind::TRZ, "62"}, {TreasuryKind::FZM, "92"}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.code);
+        const treasury::SalaryForm& form = treasury::salaryForm(e.treasury);
+        EXPECT_EQ(form.code, e.code);
+        EXPECT_EQ(form.treasury, e.treasury);
+        EXPECT_FALSE(treasury::findOrderForm(form.code));
+    }
+}
+
+// A payer's kind is read from the first three bytes of its stored text, and
+// written back as the same text.
+TEST(TreasuryKinds, StoredTextsAndTheirKinds) {
+    using registers::TreasuryKind;
+    const struct {
+        const char* stored;
+        std::optional<TreasuryKind> kind;
+    } cases[] = {
+        {"TRZ", TreasuryKind::TRZ}, {"FZM", TreasuryKind::FZM}, {"FZM ", TreasuryKind::FZM},
+        {"TRZX", TreasuryKind::TRZ}, {"", std::nullopt},         {"TR", std::nullopt},
+        {"trz", std::nullopt},       {"ABC", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(registers::kindOf(c.stored), c.kind);
+        if (c.kind) {
+            EXPECT_EQ(registers::kindText(*c.kind), std::string_view(c.stored).substr(0, 3));
+        }
+    }
 }
 
 // A code that must be a form's and is none ends as a program fault naming

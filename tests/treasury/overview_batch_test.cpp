@@ -159,7 +159,7 @@ TEST_F(OverviewBatch, AnUnreadableAmountRefusesTheBatchNamingTheOrder) {
 TEST_F(OverviewBatch, MoreOrdersThanOneFileHoldsAreRefusedBeforeAnyIsRead) {
     const std::vector<int> lines(treasury::maxFileRows + 1, 1);  // only the count matters
     const treasury::OverviewBatch batch = treasury::overviewBatch({}, lines, {}, {}, "20261210", "20261211");
-    EXPECT_EQ(refusalOf(batch.failure), vocab::CPORPREMNOGUNALOZI + "1000000");
+    EXPECT_EQ(refusalOf(batch.failure), "Фајлот за трезор собира најмногу 999999 налози! Налози во пратката: 1000000");
     EXPECT_TRUE(batch.input.AGFAJL.empty());
 }
 

@@ -378,7 +378,7 @@ TEST_F(SalaryRows, RefusesTheWholeBatchAndBuildsNothing) {
              t.import.interest[treasury::KAMATAPIO] = "40";
              t.choose(ODBITOCI, repeated(";;;;1;;\n", 999'995));
          },
-         fixed(vocab::CPORPREMNOGUNALOZI + "1000000")},
+         fixed("Фајлот за трезор собира најмногу 999999 налози! Налози во пратката: 1000000")},
         {"one row less passes the count and reaches the last line",
          [](SalaryRows& t) {
              t.choose(PRIDONESI, CONTRIBUTIONS);

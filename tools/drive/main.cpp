@@ -2,6 +2,9 @@
 // user from a scenario script, and prints what happened as a transcript.
 //
 //   kasavel-drive [--today YYYY-MM-DD] [--data DIR] SCRIPT     ("-" reads standard input)
+//
+// KASAVEL_FILE_ROWS in the environment makes the treasury files hold at most
+// that many rows, so that a script shows a batch too large without a million.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "app/main.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/application.h"
+#include "treasury/order_file.h"
 #include "tools/drive/script_interaction.h"
 
 namespace {
@@ -40,6 +44,7 @@ int main(int argc, char** argv) {
         else usage();
     }
     if (scriptPath.empty()) usage();
+    if (const char* rows = std::getenv("KASAVEL_FILE_ROWS")) treasury::setFileRowLimit(std::strtoull(rows, nullptr, 10));
     if (!today.empty()) {
         if (today.size() != 10 || today[4] != '-' || today[7] != '-') usage();
         desktop::setToday(today.substr(0, 4) + today.substr(5, 2) + today.substr(8, 2));
@@ -86,7 +91,7 @@ int main(int argc, char** argv) {
     try {
         // MAIN returns only when the program ends before its main window (the
         // database cannot be opened): the program ended, which is exit 0.
-        shell::MAIN();
+        application.run(shell::MAIN);
         finish(0);
     } catch (const drive::Ended& e) {
         finish(e.status);

@@ -4,7 +4,7 @@
 // the program knows) says so through these calls, which throw a ProgramFault
 // naming where it was assumed. Nothing catches it but the guarded dispatch of
 // the window toolkit, which ends the program with it as every program fault
-// ends it (ui::fatal) once the stack has unwound (an open transaction rolls
+// ends it (ui::detail::fatal) once the stack has unwound (an open transaction rolls
 // back). Qt-free: the libraries below the toolkit use it too.
 #include <optional>
 #include <source_location>

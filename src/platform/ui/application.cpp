@@ -52,8 +52,9 @@ Application::Application(int& argc, char** argv, int screenWidth, int screenHeig
 
 void Application::start(int& argc, char** argv) {
     impl_ = std::make_unique<Impl>(argc, argv);
-    // Qt takes the user's locale for the C library too; numbers read and written
-    // by the program (reports.cfg, PDF, typed widths) keep the decimal point.
+    // Qt takes the user's locale for the C library too; the libraries' numbers
+    // keep the decimal point. The program's own do in any locale
+    // (platform/text/numbers.h), should a library or plugin change it later.
     std::setlocale(LC_NUMERIC, "C");
     // The windows are laid out in pixels for a 9-point Arial.
     QApplication::setFont(QFont("Arial", 9));
@@ -61,5 +62,7 @@ void Application::start(int& argc, char** argv) {
 }
 
 Application::~Application() = default;
+
+int Application::run(const std::function<int()>& start) { return detail::guarded(start); }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // The GUI toolkit's application object, set up as every window of the system
 // expects: the fonts and sizes its pixel layouts were made for.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ public:
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+
+    // Runs the program's start as a handler is run: a program fault met
+    // before the main window stands ends the program as one met later does.
+    int run(const std::function<int()>& start);
 
 private:
     void start(int& argc, char** argv);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/fault/fault.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/registry.h"
 
@@ -19,7 +20,7 @@ detail::Control& get(const Ctl& c) { return detail::control(c.window(), c.name()
 template <class Part>
 Part& as(const Ctl& c, const char* what) {
     auto* p = dynamic_cast<Part*>(&get(c));
-    if (!p) fatal(std::string(what) + " is not a property of control " + c.name() + " of window " + c.window());
+    if (!p) fault::raise(std::string(what) + " is not a property of control " + c.name() + " of window " + c.window());
     return *p;
 }
 
@@ -107,7 +108,7 @@ int Ctl::height() const { return get(*this).widget()->height(); }
 
 const Ctl& Ctl::onPage(std::string_view tab, int page) const {
     QWidget* p = as<detail::TabLike>(Ctl(window_, std::string(tab)), "page").page(page);
-    if (!p) fatal("Page " + std::to_string(page) + " of tab " + std::string(tab) + " is not defined");
+    if (!p) fault::raise("Page " + std::to_string(page) + " of tab " + std::string(tab) + " is not defined");
     QWidget* w = get(*this).widget();
     const QPoint at = onTabPage(w) ? w->property(tabPosition).toPoint() : w->pos();
     w->setParent(p);
@@ -312,7 +313,7 @@ const Ctl& Ctl::selection(const std::vector<int>& lines) const {
 
 const Ctl& Ctl::cancel(bool on) const {
     detail::Control& c = get(*this);
-    if (c.kind() != detail::Kind::Button) fatal("cancel is not a property of control " + name_ + " of window " + window_);
+    if (c.kind() != detail::Kind::Button) fault::raise("cancel is not a property of control " + name_ + " of window " + window_);
     c.window().cancelButton = on ? name_ : std::string();
     return *this;
 }

@@ -8,6 +8,7 @@
 #include "platform/desktop/files.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/quote.h"
+#include "platform/ui/registry.h"
 
 namespace ui {
 
@@ -67,7 +68,7 @@ std::string escapedHtml(std::string_view text) {
 }
 }  // namespace
 
-void fatal(std::string_view what) {
+void detail::fatal(std::string_view what) {
     // The program ends either way: a log that cannot be written changes nothing of that.
     (void)desktop::appendToFile("ErrorLog.Htm",
                           "<html><body><p><b>Program Error</b></p><p>" + escapedHtml(what) + "</p></body></html>\n");

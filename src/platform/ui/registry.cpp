@@ -50,7 +50,7 @@ bool Control::visible() const { return !widget_->isHidden(); }
 bool Control::readOnly() const { return widget_->property("readOnly").toBool(); }
 
 void Control::unsupported(std::string_view what) const {
-    ui::fatal(std::string(what) + " is not a property of control " + name_ + " of window " + window_.name());
+    fault::raise(std::string(what) + " is not a property of control " + name_ + " of window " + window_.name());
 }
 
 std::string Control::text() const { unsupported("text"); }
@@ -86,7 +86,7 @@ Window* findWindow(std::string_view name) {
 
 Window& window(std::string_view name) {
     Window* w = findWindow(name);
-    if (!w) ui::fatal("Window " + std::string(name) + " is not defined");
+    if (!w) fault::raise("Window " + std::string(name) + " is not defined");
     return *w;
 }
 
@@ -97,7 +97,7 @@ Control* findControl(std::string_view w, std::string_view name) {
 
 Control& control(std::string_view w, std::string_view name) {
     Control* c = window(w).find(name);
-    if (!c) ui::fatal("Control " + std::string(name) + " of window " + std::string(w) + " is not defined");
+    if (!c) fault::raise("Control " + std::string(name) + " of window " + std::string(w) + " is not defined");
     return *c;
 }
 
@@ -114,7 +114,7 @@ Window* activeWindow() {
 }
 
 void addWindow(std::unique_ptr<Window> w) {
-    if (findWindow(w->name())) ui::fatal("Window " + w->name() + " is already defined");
+    if (findWindow(w->name())) fault::raise("Window " + w->name() + " is already defined");
     all().push_back(std::move(w));
 }
 
@@ -128,7 +128,7 @@ void removeWindow(std::string_view name) {
 }
 
 Control& addControl(Window& w, std::unique_ptr<Control> c) {
-    if (w.find(c->name())) ui::fatal("Control " + c->name() + " of window " + w.name() + " is already defined");
+    if (w.find(c->name())) fault::raise("Control " + c->name() + " of window " + w.name() + " is already defined");
     w.controls.push_back(std::move(c));
     return *w.controls.back();
 }

@@ -124,9 +124,14 @@ void moveFocus(Window& w, Control* to);
 void focusByKey(Window& w, Control* to);
 // The focus moves on, as by a key, to the next focusable, enabled, visible control.
 void focusNext(Window& w);
+// The end of the program on a program fault: logged to "ErrorLog.Htm", shown
+// as "Program Error", every window released, exit 1. Only handlerThrew calls
+// it, once the stack has unwound; code that finds an invariant broken raises
+// the fault instead (platform/fault/fault.h).
+[[noreturn]] void fatal(std::string_view what);
 // Ends the program for the exception being handled, as every program fault
-// ends it (ui::fatal); an interaction's end of the run passes on. Call it
-// inside a catch block.
+// ends it (fatal); an interaction's end of the run passes on. Call it inside
+// a catch block.
 [[noreturn]] void handlerThrew();
 
 // Runs `f`, a handler or the toolkit's dispatch of one: nothing it throws

@@ -332,7 +332,4 @@ public:
 // under a resource name: images and buttons showing that name show it.
 void definePicture(std::string_view resource, int width, int height, const std::vector<Shape>& shapes);
 
-// A program fault: logged to "ErrorLog.Htm", shown as "Program Error", then the end.
-[[noreturn]] void fatal(std::string_view what);
-
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/fault/fault.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/screen_fit.h"
@@ -390,7 +391,7 @@ const Win& Win::statusBar(std::vector<std::string> items) const {
 const Win& Win::statusItem(int item, std::string_view text) const {
     detail::Window& w = detail::window(name_);
     if (item < 1 || item > static_cast<int>(w.statusItems.size()))
-        fatal("Status bar item " + std::to_string(item) + " of window " + name_ + " is not defined");
+        fault::raise("Status bar item " + std::to_string(item) + " of window " + name_ + " is not defined");
     w.statusItems[static_cast<std::size_t>(item - 1)] = std::string(text);
     const auto labels = w.widget->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     if (item <= labels.size()) labels[item - 1]->setText(q(text));
