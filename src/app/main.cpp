@@ -1,11 +1,14 @@
 #include "app/main.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/grid_report_actions.h"
 #include "app/login.h"
 #include "app/main_menu.h"
+#include "app/one_copy.h"
 #include "app/owned_tables.h"
 #include "app/parametri.h"
 #include "platform/ui/ui.h"
@@ -61,6 +64,10 @@ int MAIN() {
     if (!opened.db) {
         ui::msgPlain(vocab::CPORNEMOZEOTVORIBAZA +
                      (opened.systemReason.empty() ? std::string() : "\r\n" + opened.systemReason));
+        return 1;
+    }
+    if (!claimDatabase(a.BAZA, opened.state)) {
+        sqlite3_close(opened.db);
         return 1;
     }
     a.DB = opened.db;
