@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     }
     const desktop::UseLock lock(argv[1], desktop::UseLock::Use::Writing, argv[2]);
     if (lock.state() != desktop::UseLock::State::Held) {
-        std::cerr << "kasavel-hold-lock: not held " << lock.reason() << "\n";
+        std::cerr << "kasavel-hold-lock: "
+                  << (lock.state() == desktop::UseLock::State::Taken ? "held by " + lock.holder() : lock.reason())
+                  << "\n";
         return 1;
     }
     std::cout << "held" << std::endl;

@@ -76,7 +76,7 @@ UseLock::UseLock(const std::string& path, Use use, const std::string& computer) 
             if (use == Use::Writing) recordComputer(fd_, computer);
             return;
         }
-        struct flock holder = wholeFile(F_WRLCK);
+        struct flock holder = wholeFile(type);  // asks for the lock that keeps this one out
         if ((errno != EAGAIN && errno != EACCES) || ::fcntl(fd_, F_OFD_GETLK, &holder) != 0) {
             fail(path, errno);
             return;
@@ -87,7 +87,7 @@ UseLock::UseLock(const std::string& path, Use use, const std::string& computer) 
         if (holder.l_type == F_WRLCK) holder_ = recordedComputer(fd_);
         break;
     }
-    // Else holders came and went as fast as they were asked about: one holds it.
+    // Also when holders came and went as fast as they were asked about: one holds it.
     state_ = State::Taken;
     release();
 }
