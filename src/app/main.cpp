@@ -66,6 +66,7 @@ int MAIN() {
                      (opened.systemReason.empty() ? std::string() : "\r\n" + opened.systemReason));
         return 1;
     }
+    // Before anything is written or shown: a copy that finds another on the database ends here.
     if (!claimDatabase(a.BAZA, opened.state)) {
         sqlite3_close(opened.db);
         return 1;
