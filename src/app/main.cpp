@@ -1,11 +1,14 @@
 #include "app/main.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/grid_report_actions.h"
 #include "app/login.h"
 #include "app/main_menu.h"
+#include "app/one_copy.h"
 #include "app/owned_tables.h"
 #include "app/parametri.h"
 #include "platform/ui/ui.h"
@@ -60,6 +63,11 @@ int MAIN() {
     }
     if (!opened.db) {
         ui::msgPlain(vocab::CPORNEMOZEOTVORIBAZA + "\r\n" + whyNotOpened(opened));
+        return 1;
+    }
+    // Before anything is written or shown: a copy that finds another on the database ends here.
+    if (!claimDatabase(a.BAZA, opened.state)) {
+        sqlite3_close(opened.db);
         return 1;
     }
     a.DB = opened.db;

@@ -1,18 +1,30 @@
 // The start in a data folder that is gone: said with the folder and the
-// reason, and the program ends as for a database it cannot open.
+// reason, and the program ends as for a database it cannot open. The start on
+// a database another copy holds: refused before any window.
 #include <gtest/gtest.h>
-
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main.h"
+#include "app/one_copy.h"
+#include "platform/ui/ui.h"
 #include "shell/app_state.h"
 #include "shell/vocabulary.h"
 #include "shell/database_file.h"
 #include "support/current_folder.h"
 #include "support/failing_disk.h"
+#include "support/file_bytes.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"
 
@@ -39,6 +51,153 @@ TEST(StartUp, AWorkingFolderRemovedBeforeTheStartIsSaidAndEndsTheProgram) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(seam.shown, std::vector<std::string>{"plain||" + vocab::CPORNEMOZEOTVORIBAZA + "\r\n" + gone +
                                                    ": No such file or directory"});
+}
+
+// Another copy of the program in a process of its own, holding the database
+// `file` as a copy that opened it as `state` says, until it is killed.
+class OtherCopy {
+public:
+    OtherCopy(const std::string& file, shell::DatabaseState state) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            const char held = shell::claimDatabase(file, state) ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char held = 'n';
+        holds = ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+    }
+    ~OtherCopy() { kill(); }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    // As a kill -9 or a power cut ends it: nothing of its own runs.
+    void kill() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+    bool holds = false;
+
+private:
+    pid_t child_ = -1;
+};
+
+void makeDatabase(const std::string& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE Korisnici (ID INTEGER PRIMARY KEY, UserName TEXT, Password TEXT, Opis TEXT);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// This computer's name as the system keeps it.
+std::string thisComputer() {
+    std::string name;
+    std::getline(std::ifstream("/proc/sys/kernel/hostname"), name);
+    return name;
+}
+
+// The database held by a copy that writes (which names its computer), by one
+// that only reads (which cannot), or a lock file that cannot be had: one
+// message naming the database, no window, the database as it was and nothing
+// made beside it.
+TEST(StartUp, ADatabaseAnotherCopyHoldsIsRefusedBeforeAnyWindow) {
+    using State = shell::DatabaseState;
+    const std::string why =
+        ". Две копии на една база би ги поништувале промените една на друга и би ги испраќале налозите "
+        "двапати, па оваа копија не се стартува. Затворете ја другата копија и стартувајте повторно.";
+    const struct Case {
+        std::optional<State> holder;  // none: a folder stands where the lock file goes
+        std::function<std::string(const std::string& database)> shown;
+    } cases[] = {
+        {State::Writable,
+         [&](const std::string& database) {
+             return "Базата " + database + " веќе ја користи друга копија на програмата, на компјутерот " +
+                    thisComputer() + why;
+         }},
+        {State::ReadOnly,
+         [&](const std::string& database) {
+             return "Базата " + database + " веќе ја користи друга копија на програмата" + why;
+         }},
+        {std::nullopt,
+         [](const std::string& database) {
+             return "Не можам да проверам дали базата " + database +
+                    " ја користи друга копија на програмата, па програмата не се стартува.\r\n" + database +
+                    ".lock: Is a directory";
+         }},
+    };
+    ASSERT_NE(thisComputer(), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder ? int(*c.holder) : -1);
+        testing_support::TempFolder folder;
+        const std::string database = folder.file("Kasavel.db");
+        makeDatabase(database);
+        const std::string before = testing_support::fileBytes(database);
+        std::optional<OtherCopy> other;
+        if (c.holder) {
+            other.emplace(database, *c.holder);
+            ASSERT_TRUE(other->holds);
+        } else {
+            std::filesystem::create_directory(database + ".lock");
+        }
+        testing_support::RecordingInteraction seam;
+        const shell::AppState savedApp = shell::app();
+        int status = 0;
+        {
+            testing_support::CurrentFolder here(folder.path());
+            status = shell::MAIN();
+        }
+        shell::app() = savedApp;
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(seam.shown, std::vector<std::string>{"plain||" + c.shown(database)});
+        EXPECT_FALSE(ui::windowExists("frmMain"));
+        EXPECT_FALSE(ui::windowExists("frmLogon"));
+        EXPECT_EQ(testing_support::fileBytes(database), before);
+        EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Kasavel.db", "Kasavel.db.lock"}));
+    }
+}
+
+// Which copies may run side by side: only those that read. A copy killed
+// (or whose computer lost its power) keeps none out.
+TEST(StartUp, OnlyCopiesThatReadShareADatabaseAndAKilledOneKeepsNoneOut) {
+    using State = shell::DatabaseState;
+    const struct Case {
+        State holder, claimant;
+        bool goesOn;
+    } cases[] = {
+        {State::Writable, State::Writable, false},
+        {State::Writable, State::ReadOnly, false},
+        {State::ReadOnly, State::Writable, false},
+        {State::ReadOnly, State::ReadOnly, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.holder) << " " << int(c.claimant));
+        testing_support::TempFolder folder;
+        const std::string database = folder.file("Kasavel.db");
+        makeDatabase(database);
+        OtherCopy other(database, c.holder);
+        ASSERT_TRUE(other.holds);
+        testing_support::RecordingInteraction seam;
+        EXPECT_EQ(shell::claimDatabase(database, c.claimant), c.goesOn);
+        EXPECT_EQ(seam.shown.size(), c.goesOn ? 0u : 1u);
+        other.kill();
+        seam.shown.clear();
+        EXPECT_TRUE(shell::claimDatabase(database, c.claimant));
+        EXPECT_EQ(seam.shown, std::vector<std::string>{});
+    }
 }
 
 // A disk that fails the database as the program starts: the message names

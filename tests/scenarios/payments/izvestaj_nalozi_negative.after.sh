@@ -1,4 +1,4 @@
-# No file anywhere in the data folder, no order stored, every item as it was.
-find . -type f ! -name Kasavel.db | sort
+# No file in the data folder but the database and its lock file, no order stored, every item as it was.
+find . -type f ! -name Kasavel.db ! -name Kasavel.db.lock | sort
 sqlite3 Kasavel.db "SELECT count(*) FROM Nalozi"
 bash "$KASAVEL_SCENARIO_DIR/items_dump.sh"
