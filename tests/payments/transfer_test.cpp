@@ -12,6 +12,7 @@
 #include "registers/revenue_sql.h"
 #include "shell/sql1.h"
 #include "support/failure_text.h"
+#include "support/read_denied.h"
 #include "support/recording_interaction.h"
 #include "support/temp_folder.h"
 
@@ -268,14 +269,9 @@ TEST_F(Transfer, FixedRowsNamedWhenMissing) {
 // Municipalities that cannot be read stop the transfer before anything is
 // emptied: no recipient is stored without the municipality it has.
 TEST_F(Transfer, UnreadableMunicipalitiesChangeNothing) {
-    sqlite3_set_authorizer(
-        db,
-        [](void*, int action, const char* table, const char*, const char*, const char*) {
-            return action == SQLITE_READ && std::string_view(table) == "Opstini" ? SQLITE_DENY : SQLITE_OK;
-        },
-        nullptr);
+    testing_support::ReadDenied denied(db, "Opstini");
     EXPECT_FALSE(PREFRLI(db, {employee("1", "Ana", "1")}, ITEM, 2026));
-    sqlite3_set_authorizer(db, nullptr, nullptr);
+    denied.lift();
     EXPECT_EQ(ui.shown, (std::vector<std::string>{"stop||access to Opstini.ID is prohibited Query is : SELECT ID, Sifra "
                                                   "FROM Opstini ORDER BY ID"}));
     EXPECT_EQ(dump(), UNCHANGED);

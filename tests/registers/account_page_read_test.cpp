@@ -18,6 +18,7 @@
 #include "registers/primaci_sql.h"
 #include "shell/sql1.h"
 #include "support/memory_database.h"
+#include "support/read_denied.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -55,17 +56,6 @@ protected:
         return numbers;
     }
 
-    // Every read of the table's account numbers is refused until lifted.
-    void denyReading(const char* table) {
-        sqlite3_set_authorizer(
-            db,
-            [](void* denied, int action, const char* t, const char* column, const char*, const char*) {
-                const bool number = action == SQLITE_READ && std::string_view(t) == static_cast<const char*>(denied) &&
-                                    std::string_view(column) == "ZiroSmetka";
-                return number ? SQLITE_DENY : SQLITE_OK;
-            },
-            const_cast<char*>(table));
-    }
 
     testing_support::MemoryDatabase db;
     testing_support::RecordingInteraction ui;
@@ -85,15 +75,15 @@ TEST_F(AccountPageRead, AFailedReadKeepsTheEditWindowShutAndEveryAccountStored) 
         // Should the window open, the lock is gone by the time the user
         // confirms it unchanged, as it would be.
         std::vector<std::string> opened;
+        testing_support::ReadDenied denied(db, r.accounts, "ZiroSmetka");
         ui.inModal = [&](const std::string& window) {
             opened.push_back(window);
-            sqlite3_set_authorizer(db, nullptr, nullptr);
+            denied.lift();
             ui::detail::invoke(ui::detail::control(window, "cmdConfirm").on.click);
         };
         ui.shown.clear();
-        denyReading(r.accounts);
         ui::detail::invoke(ui::detail::control(r.list, "btnIzmeni").on.click);
-        sqlite3_set_authorizer(db, nullptr, nullptr);
+        denied.lift();
         EXPECT_TRUE(opened.empty());
         ASSERT_EQ(ui.shown.size(), 1u);  // SQLite's message, and nothing after it
         EXPECT_TRUE(ui.shown[0].starts_with("stop||access to " + std::string(r.accounts) + ".ZiroSmetka is prohibited"))

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/ui/registry.h"
 #include "platform/ui/ui.h"
 #include "support/items_fixture.h"
+#include "support/read_denied.h"
 #include "treasury/import_plata.h"
 #include "treasury/izvestajtrezor.h"
 #include "treasury/nalozi.h"
@@ -57,17 +59,9 @@ protected:
 
     // The payer's own fields, which only the current payer (and the payers'
     // list) read, are refused until lifted.
-    void denyPayerFields() {
-        sqlite3_set_authorizer(
-            db,
-            [](void*, int action, const char* table, const char* column, const char*, const char*) {
-                const bool field = action == SQLITE_READ && std::string_view(table) == "Isplakjaci" &&
-                                   std::string_view(column) == "KratenkaInstitucija";
-                return field ? SQLITE_DENY : SQLITE_OK;
-            },
-            nullptr);
-    }
-    void lift() { sqlite3_set_authorizer(db, nullptr, nullptr); }
+    void denyPayerFields() { denied.emplace(db, "Isplakjaci", "KratenkaInstitucija"); }
+    void lift() { denied.reset(); }
+    std::optional<testing_support::ReadDenied> denied;
 
     // Opens the window and runs `body` while it is open (inside its loop
     // when it is modal); the window is closed afterwards.

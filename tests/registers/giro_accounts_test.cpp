@@ -11,6 +11,7 @@
 #include "shell/vocabulary.h"
 #include "support/failure_text.h"
 #include "support/memory_database.h"
+#include "support/read_denied.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -146,14 +147,9 @@ TEST_F(Accounts, UsesThatCannotBeLookedUpAreToldOnceAfterTheTransaction) {
     recorder.db = db;
     createUsers();
     run("INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, 'A'), (2, 1, 'B');");
-    sqlite3_set_authorizer(
-        db,
-        [](void*, int action, const char* table, const char*, const char*, const char*) {
-            return action == SQLITE_READ && std::string_view(table) == "Transakcii" ? SQLITE_DENY : SQLITE_OK;
-        },
-        nullptr);
+    testing_support::ReadDenied denied(db, "Transakcii");
     EXPECT_TRUE(savePayer("1", {"A", "B"}, "Друго име"));
-    sqlite3_set_authorizer(db, nullptr, nullptr);
+    denied.lift();
     EXPECT_EQ(payerAccountRows(), (std::vector<std::string>{"1|1|A", "2|1|B"}));
     EXPECT_EQ(rows("SELECT Naziv FROM Isplakjaci WHERE ID = 1"), (std::vector<std::string>{"Друго име"}));
     ASSERT_EQ(recorder.shown.size(), 1u);
@@ -166,16 +162,9 @@ TEST_F(Accounts, UsesThatCannotBeLookedUpAreToldOnceAfterTheTransaction) {
 // itself rather than attach a number whose owner it could not see.
 TEST_F(Accounts, ASaveThatCannotReadTheAccountsChangesNothing) {
     run("INSERT INTO PrimaciZiroSmetki VALUES (1, 2, 'X');");
-    sqlite3_set_authorizer(
-        db,
-        [](void*, int action, const char* table, const char* column, const char*, const char*) {
-            const bool number = action == SQLITE_READ && std::string_view(table) == "PrimaciZiroSmetki" &&
-                                std::string_view(column) == "ZiroSmetka";
-            return number ? SQLITE_DENY : SQLITE_OK;
-        },
-        nullptr);
+    testing_support::ReadDenied denied(db, "PrimaciZiroSmetki", "ZiroSmetka");
     EXPECT_FALSE(saveRecipient("1", "", {"X"}));
-    sqlite3_set_authorizer(db, nullptr, nullptr);
+    denied.lift();
     EXPECT_EQ(recipientAccountRows(), (std::vector<std::string>{"1|2|X"}));
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown[0].rfind("stop|", 0), 0u) << ui.shown[0];

@@ -9,6 +9,7 @@
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
 #include "support/memory_database.h"
+#include "support/read_denied.h"
 #include "support/recording_interaction.h"
 
 namespace {
@@ -145,16 +146,9 @@ TEST_F(Payers, CurrentPayer) {
 TEST_F(Payers, ACurrentPayerThatCannotBeReadKeepsTheRecord) {
     CurrentPayer p;
     ASSERT_FALSE(ISPLAKJACICITAJ(db, "1", p).failed());
-    sqlite3_set_authorizer(
-        db,
-        [](void*, int action, const char* table, const char* column, const char*, const char*) {
-            const bool abbreviation = action == SQLITE_READ && std::string_view(table) == "Isplakjaci" &&
-                                      std::string_view(column) == "KratenkaInstitucija";
-            return abbreviation ? SQLITE_DENY : SQLITE_OK;
-        },
-        nullptr);
+    testing_support::ReadDenied denied(db, "Isplakjaci", "KratenkaInstitucija");
     const outcome::Failure failed = ISPLAKJACICITAJ(db, "12", p);
-    sqlite3_set_authorizer(db, nullptr, nullptr);
+    denied.lift();
     EXPECT_TRUE(failed.toShow());
     EXPECT_TRUE(failed.message().starts_with("access to Isplakjaci.KratenkaInstitucija is prohibited Query is : "))
         << failed.message();
