@@ -18,12 +18,11 @@
 
 namespace listkit {
 
-// Where each run of rows whose keys are equal begins in a sorted order, and
-// whether such rows meet any searched text alike: they do when every text is
-// well-formed UTF-8 (bytes that start no character are not taken as alike).
+// Where each run of rows whose keys are equal begins in a sorted order: the
+// rows of a run are equal once upper-cased, so they meet any searched text
+// alike.
 struct Runs {
     std::vector<std::uint32_t> starts;
-    bool alike = true;
 };
 
 struct ListState {

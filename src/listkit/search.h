@@ -13,9 +13,10 @@ namespace listkit {
 // The first line (1-based) whose cell in `column` begins with the text, both
 // upper-cased, the blanks before the cell's text not counted; failing that, the
 // first whose cell contains it; 0 when none does, or when the text is blank.
-// The text is taken as typed, blanks included.
-// The column is read from the table's copy of it (`TextTable::columnText`),
-// made by the first search after a change.
+// The text is taken as typed, blanks included. A cell matches by its whole
+// upper case: "ß" begins with "s", as its upper case "SS" does.
+// The column is read from the table's upper-cased copy of it
+// (`TextTable::upperColumnText`), made by the first search after a change.
 int findLine(const ui::TextTable& rows, int column, std::string_view text);
 // The same in rows that stand in runs whose cells in `column` meet any text
 // alike (equal once upper-cased, see Runs), each run beginning at a row of

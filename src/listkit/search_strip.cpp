@@ -70,7 +70,7 @@ void MA_SEARCH(const ListState& s, std::string_view text) {
     const ui::Ctl grid = s.gridCtl();
     const ui::TextTable& rows = grid.rows();
     const ListState::SortedRows& sorted = s.sorted;
-    const bool inRuns = sorted.column == s.NSORTCOL && sorted.version == rows.version() && sorted.runs.alike;
+    const bool inRuns = sorted.column == s.NSORTCOL && sorted.version == rows.version();
     if (const int line = inRuns ? findLine(rows, s.NSORTCOL, text, sorted.runs.starts) : findLine(rows, s.NSORTCOL, text))
         grid.selection({line});
 }

@@ -137,9 +137,8 @@ std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t
     const DistinctTexts texts = distinctTexts(rows, column, ofRow);
     std::string upper;
     std::vector<std::size_t> ends(texts.count());
-    bool alike = true;
     for (std::size_t i = 0; i < texts.count(); ++i) {
-        alike = utf8::appendUpper(upper, texts.at(i)) && alike;
+        utf8::appendUpper(upper, texts.at(i));
         ends[i] = upper.size();
     }
     std::vector<std::string_view> keys(texts.count());
@@ -160,7 +159,7 @@ std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t
     std::vector<std::size_t> next(ranks + 1);
     for (std::uint32_t text : ofRow) ++next[place(text) + 1];
     for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
-    if (runs) *runs = {{next.begin(), next.end() - 1}, alike};
+    if (runs) *runs = {{next.begin(), next.end() - 1}};
     std::vector<std::size_t> order(ofRow.size());
     for (std::size_t r = 0; r < ofRow.size(); ++r) order[next[place(ofRow[r])]++] = r;
     return order;
@@ -179,7 +178,7 @@ std::vector<std::size_t> sortOrder(const ui::TextTable& rows, int column, int st
 std::vector<std::size_t> reversedRuns(const Runs& runs, std::size_t rows, Runs* reversed) {
     std::vector<std::size_t> order;
     order.reserve(rows);
-    if (reversed) *reversed = {{}, runs.alike};
+    if (reversed) *reversed = {};
     for (std::size_t run = runs.starts.size(), end = rows; run > 0; end = runs.starts[--run]) {
         if (reversed) reversed->starts.push_back(static_cast<std::uint32_t>(order.size()));
         for (std::size_t r = runs.starts[run - 1]; r < end; ++r) order.push_back(r);

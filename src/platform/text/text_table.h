@@ -73,11 +73,13 @@ public:
     // through whole rows, which need not have their records laid in row order.
     template <class Visit>
     void forEachRow(Visit visit) const;
-    // One column's cells in row order, back to back: for scans of a column
-    // that come again while the rows stay as they are (the search strip's, a
-    // key at a time), which then read neighbouring memory wherever the records
-    // lie. Made when first asked for after a change, and kept for the table's
-    // last column asked for.
+    // One column's cells upper-cased (utf8::upper), in row order, back to
+    // back: for scans of a column that come again while the rows stay as they
+    // are (the search strip's, a key at a time), which then read neighbouring
+    // memory wherever the records lie and upper-case nothing. Made when first
+    // asked for after a change, and kept for the table's last column asked
+    // for. An upper case may be longer or shorter than its cell: `ends` count
+    // the bytes of the copy.
     struct ColumnText {
         std::string text;
         std::vector<std::size_t> ends;  // where each row's cell ends in text
@@ -86,7 +88,7 @@ public:
             return std::string_view(text).substr(begin, ends[row] - begin);
         }
     };
-    const ColumnText& columnText(std::size_t column) const;
+    const ColumnText& upperColumnText(std::size_t column) const;
     std::string at(std::size_t row, std::size_t column,
                    const std::source_location& where = std::source_location::current()) const {
         return std::string(cell(row, column, where));
@@ -188,7 +190,7 @@ private:
     std::size_t pendingCells_ = 0;
     std::uint64_t version_ = newVersion();
     static std::uint64_t newVersion();
-    // columnText's copy, of the column and version it was made for.
+    // upperColumnText's copy, of the column and version it was made for.
     struct ColumnCopy {
         std::size_t column = 0;
         std::uint64_t version = 0;
