@@ -80,15 +80,11 @@ int findLine(const ui::TextTable& rows, int column, std::string_view text) {
     });
 }
 
-int findLine(const ui::TextTable& rows, int column, std::string_view text, std::span<const std::uint32_t> runStarts) {
-    if (!searchable(rows, column, text)) return 0;
-    std::string upper;
+int findLine(const Runs& runs, std::string_view text) {
+    if (shell::isBlank(text) || !runs.keys) return 0;
     return firstLine(text, [&](auto visit) {
-        rows.forEachCell(static_cast<std::size_t>(column - 1), runStarts, [&](std::size_t r, std::string_view cell) {
-            upper.clear();
-            utf8::appendUpper(upper, cell);
-            return visit(r, upper);
-        });
+        for (std::size_t run = 0; run < runs.starts.size(); ++run)
+            if (!visit(runs.starts[run], runs.key(run))) return;
     });
 }
 

@@ -167,10 +167,10 @@ TEST(Search, NoMatchAcrossTheCellsOfARowOrOfTwoRows) {
 }
 
 // Rows as a click sorted them, ascending or descending or reversed from
-// ascending: the first row of each run of equal keys alone finds what a look at
+// ascending: the key of each run of equal keys alone finds what a look at
 // every row finds, whatever letter case each row holds: capitals of other
 // lengths and bytes that start no character (upper-cased as they are) too.
-TEST(Search, TheFirstRowOfEachRunFindsWhatEveryRowFinds) {
+TEST(Search, TheKeyOfEachRunFindsWhatEveryRowFinds) {
     const char* const names[] = {"Петров", "ПЕТРОВ",     "петровска", "Спектар", "ана",   "Ана",
                                  "АНА",    "Ѓорѓиевска", "ѓорѓиевска", "Шуплиноска", "Zoran", "ZORAN",
                                  "",       "12 34",      "Бојан",     "Ана Петровска", "Šapkarev", "ŠAPKAREV",
@@ -196,9 +196,9 @@ TEST(Search, TheFirstRowOfEachRunFindsWhatEveryRowFinds) {
     for (const auto& [rows, runs] : {Sorted{&up, &ascending}, Sorted{&down, &descending}, Sorted{&back, &reversed}}) {
         EXPECT_LT(runs->starts.size(), 60u);
         for (const char* text : texts)
-            EXPECT_EQ(listkit::findLine(*rows, 2, text, runs->starts), listkit::findLine(*rows, 2, text)) << text;
+            EXPECT_EQ(listkit::findLine(*runs, text), listkit::findLine(*rows, 2, text)) << text;
     }
-    const int line = listkit::findLine(up, 2, "ана п", ascending.starts);
+    const int line = listkit::findLine(ascending, "ана п");
     ASSERT_GT(line, 0);
     EXPECT_TRUE(up.cell(static_cast<std::size_t>(line - 1), 1).starts_with("Ана Петровска"));
 }

@@ -202,8 +202,7 @@ TEST(TextTable, ACellSetFromTheTableItselfIsCopiedBeforeItsPlaceChanges) {
 }
 
 // Walks through a reordered table, whose records stay where they were
-// written: every row in its new order, the cells of the rows given, each walk
-// ending where a visit says so.
+// written: every row in its new order, each walk ending where a visit says so.
 TEST(TextTable, WalksFollowTheRowsNewOrderAndEndWhenAVisitSaysSo) {
     constexpr std::size_t count = 3000;
     ui::TextTable t(2);
@@ -225,14 +224,6 @@ TEST(TextTable, WalksFollowTheRowsNewOrderAndEndWhenAVisitSaysSo) {
     });
     EXPECT_EQ(rows.size(), 42u);
 
-    const std::vector<std::uint32_t> some = {2999, 0, 17, 17, 1500};
-    std::vector<std::string> cells;
-    t.forEachCell(0, some, [&](std::size_t r, std::string_view cell) {
-        EXPECT_EQ(cell, t.cell(r, 0));
-        cells.emplace_back(cell);
-    });
-    EXPECT_EQ(cells, (std::vector<std::string>{std::to_string(order[2999]), std::to_string(order[0]), std::to_string(order[17]),
-                                               std::to_string(order[17]), std::to_string(order[1500])}));
     std::size_t visited = 0;
     t.forEachCell(1, [&](std::size_t r, std::string_view cell) {
         ++visited;

@@ -64,10 +64,6 @@ public:
     // anywhere: their words are fetched some rows ahead.
     template <class Visit>
     void forEachCell(std::size_t column, Visit visit, const std::source_location& where = std::source_location::current()) const;
-    // The same for the rows given (each below rows()), in their order.
-    template <class Visit>
-    void forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit,
-                     const std::source_location& where = std::source_location::current()) const;
     // Calls visit(row) for every row in order, until a visit that returns bool
     // returns false, each row's record fetched some rows ahead: for walks
     // through whole rows, which need not have their records laid in row order.
@@ -152,10 +148,6 @@ private:
     // Calls visit(args...): false when a visit that returns bool says to stop.
     template <class Visit, class... Args>
     static bool goesOn(Visit& visit, Args... args);
-    // forEachCell over the rows rowAt(0), ..., rowAt(count - 1).
-    template <class RowAt, class Visit>
-    void walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit,
-                   const std::source_location& where) const;
     static std::size_t wordsFor(std::size_t columns, std::size_t bytes) { return columns + (bytes + 3) / 4; }
     const char* textOf(const Word* record) const { return reinterpret_cast<const char*>(record + columns_); }
     std::uint32_t lengthOf(const Word* record) const { return columns_ == 0 ? 0 : record[columns_ - 1]; }
@@ -209,27 +201,15 @@ bool TextTable::goesOn(Visit& visit, Args... args) {
     }
 }
 
-template <class RowAt, class Visit>
-void TextTable::walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit,
-                          const std::source_location& where) const {
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * ahead < count) __builtin_prefetch(rows_[rowAt(i + 2 * ahead)] + column);
-        if (i + ahead < count) __builtin_prefetch(cell(rowAt(i + ahead), column, where).data());
-        const std::size_t r = rowAt(i);
-        if (!goesOn(visit, r, cell(r, column, where))) return;
-    }
-}
-
 template <class Visit>
 void TextTable::forEachCell(std::size_t column, Visit visit, const std::source_location& where) const {
-    walkCells(column, rows(), [](std::size_t i) { return i; }, visit, where);
-}
-
-template <class Visit>
-void TextTable::forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit,
-                            const std::source_location& where) const {
-    walkCells(column, rows.size(), [rows](std::size_t i) { return std::size_t{rows[i]}; }, visit, where);
+    constexpr std::size_t ahead = 8;
+    const std::size_t count = rows();
+    for (std::size_t r = 0; r < count; ++r) {
+        if (r + 2 * ahead < count) __builtin_prefetch(rows_[r + 2 * ahead] + column);
+        if (r + ahead < count) __builtin_prefetch(cell(r + ahead, column, where).data());
+        if (!goesOn(visit, r, cell(r, column, where))) return;
+    }
 }
 
 // Each record's first words (its ends) are asked for two steps ahead; one step
