@@ -230,6 +230,18 @@ constexpr CaseTable<blocksWithCapitals()> caseTable() {
 
 constexpr auto capitalOf = caseTable();
 
+// The upper case of every two-byte character, the character itself where it
+// has none: the letters of most texts (Latin, Greek, Cyrillic) are copied
+// without a branch on whether they change.
+constexpr std::array<Capital, 0x800> twoByteCapitals = [] {
+    std::array<Capital, 0x800> table{};
+    for (char32_t c = 0x80; c < 0x800; ++c) {
+        table[c] = capitalOf(c);
+        if (table[c].length == 0) table[c].add(c);
+    }
+    return table;
+}();
+
 // What a capital's copy writes at once, beyond its own bytes.
 constexpr std::size_t slack = sizeof Capital::bytes;
 
@@ -248,6 +260,14 @@ bool appendUpper(std::string& out, std::string_view text) {
     // only a capital longer than its small letter asks for more.
     out.resize(w + n + slack);
     char* o = out.data();
+    const auto put = [&](const Capital& capital, std::size_t length, std::size_t rest) {
+        if (capital.length > length && w + capital.length + rest + slack > out.size()) {
+            out.resize(w + capital.length + rest + slack);
+            o = out.data();
+        }
+        std::memcpy(o + w, capital.bytes, sizeof capital.bytes);
+        w += capital.length;
+    };
     bool wellFormed = true;
     for (std::size_t i = 0; i < n;) {
         const auto b = static_cast<unsigned char>(text[i]);
@@ -256,29 +276,23 @@ bool appendUpper(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        // Two-byte letters (Latin, Greek, Cyrillic) without the general decoding.
-        Decoded d{};
         if (const auto second = static_cast<unsigned char>(i + 1 < n ? text[i + 1] : 0);
-            b >= 0xC2 && b <= 0xDF && (second & 0xC0) == 0x80)
-            d = {static_cast<char32_t>((b & 0x1Fu) << 6 | (second & 0x3Fu)), 2};
-        else
-            d = decode(text, i);
+            b >= 0xC2 && b <= 0xDF && (second & 0xC0) == 0x80) {
+            i += 2;
+            put(twoByteCapitals[(b & 0x1Fu) << 6 | (second & 0x3Fu)], 2, n - i);
+            continue;
+        }
+        const Decoded d = decode(text, i);
         if (d.length == 0) {
             wellFormed = false;
             o[w++] = text[i++];
             continue;
         }
-        const Capital& capital = capitalOf(d.codePoint);
-        if (capital.length == 0) {
+        if (const Capital& capital = capitalOf(d.codePoint); capital.length != 0) {
+            put(capital, d.length, n - i - d.length);
+        } else {
             std::memcpy(o + w, text.data() + i, d.length);
             w += d.length;
-        } else {
-            if (const std::size_t needed = w + capital.length + (n - i - d.length) + slack; needed > out.size()) {
-                out.resize(needed);
-                o = out.data();
-            }
-            std::memcpy(o + w, capital.bytes, sizeof capital.bytes);
-            w += capital.length;
         }
         i += d.length;
     }
