@@ -54,9 +54,9 @@ std::vector<std::size_t> sortedRows(std::vector<Entry>& entries, KeyOf keyOf) {
 
 // The distinct texts of a column, each once. The texts of most columns repeat
 // from row to row (names, dates, codes): found again through a hash table,
-// each distinct text is upper-cased and sorted once. When the first rows show the texts mostly distinct, the rest are
-// taken as they come, without looking for their copies: a copy taken twice only
-// sorts beside itself.
+// each distinct text is upper-cased and sorted once. When the first rows show
+// the texts mostly distinct, the rest are taken as they come, without looking
+// for their copies: a copy taken twice only sorts beside itself.
 Texts distinctTexts(const ui::TextTable& rows, std::size_t column, std::vector<std::uint32_t>& ofRow) {
     const std::size_t n = rows.rows(), trial = std::max<std::size_t>(n / 8, 1024);
     // A slot: the upper half of its text's hash, and the text's index + 1; zero

@@ -128,6 +128,26 @@ std::string oneLine(std::string_view text) {
 
 namespace {
 
+// Calls put(byte) for each UTF-8 byte of the character.
+template <class Put>
+constexpr void encode(char32_t c, Put put) {
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+}
+
 // A run of characters that upper-case into one capital each, at one distance:
 // first, first + step, ... up to last.
 struct CaseRun {
@@ -156,29 +176,19 @@ constexpr CaseSequence caseSequences[] = {
 #undef RUN
 #undef SEQUENCE
 
-// The UTF-8 bytes of a character's upper case (at most six: three capitals of
-// two bytes), and their number; 0 for a character that stays.
+// The UTF-8 bytes of a character's upper case and their number, 0 for a
+// character that stays: eight bytes in all, copied at once. The longest upper
+// case, three capitals of two bytes, takes six.
 struct Capital {
     char bytes[7] = {};
     std::uint8_t length = 0;
 
     constexpr void add(char32_t c) {
-        const auto put = [&](unsigned b) { bytes[length++] = static_cast<char>(b); };
-        if (c < 0x80) {
-            put(c);
-        } else if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-            put(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            put(0xE0 | (c >> 12));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        } else {
-            put(0xF0 | (c >> 18));
-            put(0x80 | ((c >> 12) & 0x3F));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        }
+        encode(c, [&](char32_t b) {
+            // A longer upper case fails the constant expression.
+            if (length == sizeof bytes) throw "an upper case longer than its room";
+            bytes[length++] = static_cast<char>(b);
+        });
     }
 };
 
@@ -301,21 +311,7 @@ bool appendUpper(std::string& out, std::string_view text) {
 }
 
 void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    encode(c, [&](char32_t b) { out += static_cast<char>(b); });
 }
 
 }  // namespace utf8
