@@ -13,17 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "listkit/texts.h"
 #include "platform/text/text_table.h"
 #include "platform/ui/ui.h"
 
 namespace listkit {
 
 // Where each run of rows whose keys are equal begins in a sorted order, and
-// whether such rows meet any searched text alike: they do when every text is
-// well-formed UTF-8 (bytes that start no character are not taken as alike).
+// the key of each run upper-cased: the rows of a run are equal once
+// upper-cased, so they meet any searched text as their key does.
 struct Runs {
     std::vector<std::uint32_t> starts;
-    bool alike = true;
+    // The distinct keys, upper-cased (the runs of both directions share them),
+    // and the one of each run.
+    std::shared_ptr<const Texts> keys;
+    std::vector<std::uint32_t> keyOf;
+    std::string_view key(std::size_t run) const { return keys->at(keyOf[run]); }
 };
 
 struct ListState {
@@ -39,9 +44,9 @@ struct ListState {
 
     // The grid's rows as the last click sorted them: the column (0 when the
     // click put them in load order), its state, the rows' version then, and
-    // where each run of equal keys begins. Until the rows change, a descending
-    // click after the ascending one only reverses the runs, and the search
-    // strip looks at the first row of each run alone.
+    // the runs of equal keys. Until the rows change, a descending click after
+    // the ascending one only reverses the runs, and the search strip looks at
+    // the key of each run alone.
     struct SortedRows {
         int column = 0, state = 0;
         std::uint64_t version = 0;

@@ -64,14 +64,14 @@ void _RESIZESEARCH(const ListState& s, int down) {
 }
 
 // Rows as the last click sorted them by the searched column are looked at one
-// run of equal keys at a time.
+// run of equal keys at a time, by the keys the sort upper-cased.
 void MA_SEARCH(const ListState& s, std::string_view text) {
     if (s.NSORTCOL == 0) return;
     const ui::Ctl grid = s.gridCtl();
     const ui::TextTable& rows = grid.rows();
     const ListState::SortedRows& sorted = s.sorted;
-    const bool inRuns = sorted.column == s.NSORTCOL && sorted.version == rows.version() && sorted.runs.alike;
-    if (const int line = inRuns ? findLine(rows, s.NSORTCOL, text, sorted.runs.starts) : findLine(rows, s.NSORTCOL, text))
+    const bool inRuns = sorted.column == s.NSORTCOL && sorted.version == rows.version();
+    if (const int line = inRuns ? findLine(sorted.runs, text) : findLine(rows, s.NSORTCOL, text))
         grid.selection({line});
 }
 

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
-
-#include "platform/text/utf8.h"
 
 namespace listkit {
 
@@ -53,31 +52,12 @@ std::vector<std::size_t> sortedRows(std::vector<Entry>& entries, KeyOf keyOf) {
     return order;
 }
 
-// The distinct texts of a column, each once, back to back.
-class DistinctTexts {
-public:
-    std::size_t count() const { return ends_.size(); }
-    std::string_view at(std::size_t i) const {
-        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(text_).substr(begin, ends_[i] - begin);
-    }
-    std::uint32_t add(std::string_view text) {
-        text_.append(text);
-        ends_.push_back(text_.size());
-        return static_cast<std::uint32_t>(ends_.size() - 1);
-    }
-
-private:
-    std::string text_;
-    std::vector<std::size_t> ends_;
-};
-
-// The texts of most columns repeat from row to row (names, dates, codes):
-// found again through a hash table, each distinct text is upper-cased and
-// sorted once. When the first rows show the texts mostly distinct, the rest are
-// taken as they come, without looking for their copies: a copy taken twice only
-// sorts beside itself.
-DistinctTexts distinctTexts(const ui::TextTable& rows, std::size_t column, std::vector<std::uint32_t>& ofRow) {
+// The distinct texts of a column, each once. The texts of most columns repeat
+// from row to row (names, dates, codes): found again through a hash table,
+// each distinct text is upper-cased and sorted once. When the first rows show
+// the texts mostly distinct, the rest are taken as they come, without looking
+// for their copies: a copy taken twice only sorts beside itself.
+Texts distinctTexts(const ui::TextTable& rows, std::size_t column, std::vector<std::uint32_t>& ofRow) {
     const std::size_t n = rows.rows(), trial = std::max<std::size_t>(n / 8, 1024);
     // A slot: the upper half of its text's hash, and the text's index + 1; zero
     // when free. The table grows with the texts, to stay in the cache.
@@ -89,7 +69,7 @@ DistinctTexts distinctTexts(const ui::TextTable& rows, std::size_t column, std::
         while (slots[s] != 0) s = (s + 1) & (slots.size() - 1);
         return s;
     };
-    DistinctTexts texts;
+    Texts texts;
     bool lookUp = true;
     ofRow.resize(n);
     std::string_view previous;
@@ -131,36 +111,36 @@ DistinctTexts distinctTexts(const ui::TextTable& rows, std::size_t column, std::
 
 // The order of a stable sort by the upper-cased text of `column`: the distinct
 // texts are sorted, texts equal once upper-cased share a rank, and the rows are
-// counted out by rank, ties in the order they stand (descending too).
+// counted out by rank, ties in the order they stand (descending too). The runs
+// keep the upper-cased texts for the search.
 std::vector<std::size_t> orderByUpperText(const ui::TextTable& rows, std::size_t column, bool descending, Runs* runs) {
     std::vector<std::uint32_t> ofRow;
-    const DistinctTexts texts = distinctTexts(rows, column, ofRow);
-    std::string upper;
-    std::vector<std::size_t> ends(texts.count());
-    bool alike = true;
-    for (std::size_t i = 0; i < texts.count(); ++i) {
-        alike = utf8::appendUpper(upper, texts.at(i)) && alike;
-        ends[i] = upper.size();
+    auto upper = std::make_shared<Texts>();
+    {
+        const Texts texts = distinctTexts(rows, column, ofRow);
+        for (std::size_t i = 0; i < texts.count(); ++i) upper->addUpper(texts.at(i));
     }
-    std::vector<std::string_view> keys(texts.count());
-    for (std::size_t i = 0, begin = 0; i < keys.size(); begin = ends[i++])
-        keys[i] = std::string_view(upper).substr(begin, ends[i] - begin);
+    std::vector<std::string_view> keys(upper->count());
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = upper->at(i);
 
     std::vector<Entry> entries(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) entries[i] = entryOf(keys[i], i);
     const std::vector<std::size_t> sorted = sortedRows(entries, [&](std::uint32_t i) { return keys[i]; });
-    std::vector<std::uint32_t> rankOf(keys.size());
-    std::uint32_t ranks = 0;
+    // The rank of each text, and the first text of each rank.
+    std::vector<std::uint32_t> rankOf(keys.size()), textOf;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (i > 0 && keys[sorted[i]] != keys[sorted[i - 1]]) ++ranks;
-        rankOf[sorted[i]] = ranks;
+        if (i == 0 || keys[sorted[i]] != keys[sorted[i - 1]]) textOf.push_back(static_cast<std::uint32_t>(sorted[i]));
+        rankOf[sorted[i]] = static_cast<std::uint32_t>(textOf.size() - 1);
     }
-    if (!sorted.empty()) ++ranks;
+    const auto ranks = static_cast<std::uint32_t>(textOf.size());
     const auto place = [&](std::uint32_t text) { return descending ? ranks - 1 - rankOf[text] : rankOf[text]; };
     std::vector<std::size_t> next(ranks + 1);
     for (std::uint32_t text : ofRow) ++next[place(text) + 1];
     for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
-    if (runs) *runs = {{next.begin(), next.end() - 1}, alike};
+    if (runs) {
+        if (descending) std::reverse(textOf.begin(), textOf.end());
+        *runs = {{next.begin(), next.end() - 1}, std::move(upper), std::move(textOf)};
+    }
     std::vector<std::size_t> order(ofRow.size());
     for (std::size_t r = 0; r < ofRow.size(); ++r) order[next[place(ofRow[r])]++] = r;
     return order;
@@ -179,7 +159,7 @@ std::vector<std::size_t> sortOrder(const ui::TextTable& rows, int column, int st
 std::vector<std::size_t> reversedRuns(const Runs& runs, std::size_t rows, Runs* reversed) {
     std::vector<std::size_t> order;
     order.reserve(rows);
-    if (reversed) *reversed = {{}, runs.alike};
+    if (reversed) *reversed = {{}, runs.keys, {runs.keyOf.rbegin(), runs.keyOf.rend()}};
     for (std::size_t run = runs.starts.size(), end = rows; run > 0; end = runs.starts[--run]) {
         if (reversed) reversed->starts.push_back(static_cast<std::uint32_t>(order.size()));
         for (std::size_t r = runs.starts[run - 1]; r < end; ++r) order.push_back(r);

@@ -87,10 +87,13 @@ TEST(Search, ContainedWhateverCaseTheTextsLastLetterHasInTheCell) {
 
 // Every Macedonian letter, the other Cyrillic letters that fold, Latin ones
 // with and without diacritics and a few more, typed in either case, found in a cell that holds it in the other case, at its
-// start and within; digits and signs as they are.
+// start and within; digits and signs as they are. Among them letters whose
+// capital takes another number of bytes (ı, ſ, ɐ, ⱥ, ᲂ) or lies beyond U+FFFF.
 TEST(Search, EveryLetterInEitherCaseAtTheStartAndWithin) {
-    const auto small = utf8::chars("абвгдѓежзѕијклљмнњопрстќуфхцчџшѐёђєіїћѝўъыьэюяabcmnxyzçéëšćčđžÿǉσḁꙁ");
-    const auto capital = utf8::chars("АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШЀЁЂЄІЇЋЍЎЪЫЬЭЮЯABCMNXYZÇÉËŠĆČĐŽŸǇΣḀꙀ");
+    const auto small = utf8::chars("абвгдѓежзѕијклљмнњопрстќуфхцчџшѐёђєіїћѝўъыьэюяabcmnxyzçéëšćčđžÿǉσḁꙁ"
+                                   "ıſςµϐǅǆẛɐⱥᲂ𐐨");
+    const auto capital = utf8::chars("АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШЀЁЂЄІЇЋЍЎЪЫЬЭЮЯABCMNXYZÇÉËŠĆČĐŽŸǇΣḀꙀ"
+                                     "ISΣΜΒǄǄṠⱯȺО𐐀");
     ASSERT_EQ(small.size(), capital.size());
     for (std::size_t i = 0; i < small.size(); ++i)
         for (const auto& [typedForm, heldForm] : {std::pair{small[i], capital[i]}, std::pair{capital[i], small[i]}}) {
@@ -101,6 +104,42 @@ TEST(Search, EveryLetterInEitherCaseAtTheStartAndWithin) {
             EXPECT_EQ(listkit::findLine(rows, 1, typed + "2"), 2) << typed;  // begins with it
             EXPECT_EQ(listkit::findLine(rows, 1, " " + typed), 1) << typed;  // contains it
         }
+}
+
+// A cell matches by its whole upper case, whatever length that has: the long
+// s finds S, a final ς the σ typed, ß the SS, and the line found is the one
+// that holds the match, after cells whose upper case is longer or shorter.
+TEST(Search, LettersWhoseUpperCaseIsAnotherLetterOrAnotherLength) {
+    ui::TextTable rows(1);
+    for (const char* cell : {"ΐΐΐΐ", "ıııı", "Zoran", "Straße", "Παπαδόπουλος", "ıspir", "ⱥlma", "ɐbc", "𐐨𐐯", "ﬁlip", "ŉx"})
+        rows.appendRow({cell});
+    const std::pair<const char*, int> cases[] = {
+        {"ſ", 4},             // the long s finds S
+        {"ſtra", 4},          //
+        {"strasse", 4},       // ß is SS
+        {"ss", 4},            // within
+        {"ß", 4},             //
+        {"se", 4},            //
+        {"ΠΑΠΑΔΌΠΟΥΛΟΣ", 5},  // the final ς is Σ
+        {"ουλοσ", 5},         // so is σ
+        {"i", 2},             // ı is I
+        {"ıs", 6},            //
+        {"ISP", 6},           //
+        {"Ⱥ", 7},             // ⱥ takes three bytes, Ⱥ two
+        {"lma", 7},           //
+        {"ⱯB", 8},            // ɐ takes two bytes, Ɐ three
+        {"𐐀", 9},             // beyond U+FFFF
+        {"𐐇", 9},             //
+        {"fi", 10},           // the ligature is two letters
+        {"lip", 10},          //
+        {"ʼn", 11},           // ŉ is ʼN
+        {"n", 3},             // within ZORAN: ŉx begins with ʼ, not with N
+        {"\u0399\u0308\u0301ΐ", 1},  // six bytes each once upper-cased
+        {"σ", 5},             //
+        {"sſ", 4},            //
+        {"ꙁ", 0},             //
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(listkit::findLine(rows, 1, text), line) << text;
 }
 
 // Bytes that a letter's two forms share place by place, but that make another
@@ -128,18 +167,21 @@ TEST(Search, NoMatchAcrossTheCellsOfARowOrOfTwoRows) {
 }
 
 // Rows as a click sorted them, ascending or descending or reversed from
-// ascending: the first row of each run of equal keys alone finds what a look at
-// every row finds, whatever letter case each row holds.
-TEST(Search, TheFirstRowOfEachRunFindsWhatEveryRowFinds) {
+// ascending: the key of each run of equal keys alone finds what a look at
+// every row finds, whatever letter case each row holds: capitals of other
+// lengths and bytes that start no character (upper-cased as they are) too.
+TEST(Search, TheKeyOfEachRunFindsWhatEveryRowFinds) {
     const char* const names[] = {"Петров", "ПЕТРОВ",     "петровска", "Спектар", "ана",   "Ана",
                                  "АНА",    "Ѓорѓиевска", "ѓорѓиевска", "Шуплиноска", "Zoran", "ZORAN",
                                  "",       "12 34",      "Бојан",     "Ана Петровска", "Šapkarev", "ŠAPKAREV",
-                                 "šapkarev", "    5.00"};
+                                 "šapkarev", "    5.00", "Straße", "STRASSE", "ſtrasse", "Παπαδόπουλος",
+                                 "ΠΑΠΑΔΌΠΟΥΛΟΣ", "ıspir", "Ispir", "ⱥlma", "Ⱥlma", "\xD0p", "\xD0P", "Ѐ\xA9"};
     ui::TextTable loaded(2);
     for (std::size_t i = 0; i < 600; ++i)
         loaded.appendRow({std::to_string(i), std::string(names[i * 7 % std::size(names)]) + (i % 5 == 0 ? " ред" : "")});
     const char* const texts[] = {"пе", "ПЕТРОВ", "петровс", "ана", "ана п", "ѓор", "иноска", "носк", "oran", "ZO",
-                                 "ред", " ред", "2 3", "x", "Караџовска", "ска ред", "Бојан ред", "а", "šap", "ŠAPK", "5", " 5"};
+                                 "ред", " ред", "2 3", "x", "Караџовска", "ска ред", "Бојан ред", "а", "šap", "ŠAPK", "5", " 5",
+                                 "ſtr", "ss", "ß", "ουλοσ", "ıs", "ȺL", "p", "\xD0", "\xA9"};
     listkit::Runs ascending;
     const ui::TextTable up = [&] {
         ui::TextTable t = loaded;
@@ -152,36 +194,13 @@ TEST(Search, TheFirstRowOfEachRunFindsWhatEveryRowFinds) {
     back.reorder(listkit::reversedRuns(ascending, up.rows(), &reversed));
     using Sorted = std::pair<const ui::TextTable*, const listkit::Runs*>;
     for (const auto& [rows, runs] : {Sorted{&up, &ascending}, Sorted{&down, &descending}, Sorted{&back, &reversed}}) {
-        EXPECT_TRUE(runs->alike);
         EXPECT_LT(runs->starts.size(), 60u);
         for (const char* text : texts)
-            EXPECT_EQ(listkit::findLine(*rows, 2, text, runs->starts), listkit::findLine(*rows, 2, text)) << text;
+            EXPECT_EQ(listkit::findLine(*runs, text), listkit::findLine(*rows, 2, text)) << text;
     }
-    const int line = listkit::findLine(up, 2, "ана п", ascending.starts);
+    const int line = listkit::findLine(ascending, "ана п");
     ASSERT_GT(line, 0);
     EXPECT_TRUE(up.cell(static_cast<std::size_t>(line - 1), 1).starts_with("Ана Петровска"));
-}
-
-// Bytes that start no character stay as they are when upper-cased: rows
-// holding such bytes are not taken as meeting every text alike, so the search
-// looks at each of them.
-TEST(Search, RunsOfBytesThatAreNoLetterAreNotTakenAsAlike) {
-    ui::TextTable rows(1);
-    for (const char* cell : {"\xD0p", "А", "Б"}) rows.appendRow({cell});
-    listkit::Runs runs;
-    rows.reorder(listkit::sortOrder(rows, 1, 1, &runs));
-    EXPECT_FALSE(runs.alike);
-    EXPECT_EQ(listkit::findLine(rows, 1, "а"), 2);
-    for (const char* cell : {"\xD0", "\xC3\xA9\xA9"}) {
-        ui::TextTable letters(1);
-        for (const char* text : {"а", "А", cell}) letters.appendRow({text});
-        listkit::sortOrder(letters, 1, 1, &runs);
-        EXPECT_FALSE(runs.alike) << cell;
-    }
-    ui::TextTable letters(1);
-    for (const char* text : {"а", "А", "é", "É"}) letters.appendRow({text});
-    listkit::sortOrder(letters, 1, 1, &runs);
-    EXPECT_TRUE(runs.alike);
 }
 
 TEST(Search, ColumnOutsideTheRowsFindsNothing) {

@@ -66,6 +66,34 @@ TEST(SortOrder, LatinLettersWithDiacriticsFoldAndSortByTheirCapitals) {
     EXPECT_EQ(column(alike, listkit::sortOrder(alike, 2, 2), 0), (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
+// Letters whose capital another small letter shares (ς and σ, ſ and s, ı and
+// i), whose upper case takes another number of bytes (ⱥ, ß) or lies beyond
+// U+FFFF sort by the upper case: equal once upper-cased, the rows keep the
+// order they had, in both directions.
+TEST(SortOrder, EveryLetterFoldsAsItsUpperCaseWhateverItsLength) {
+    const auto t = table({{"1", "Παπαδόπουλος"},
+                          {"2", "Ζορμπάς"},
+                          {"3", "ΠΑΠΑΔΌΠΟΥΛΟΣ"},
+                          {"4", "Straße"},
+                          {"5", "STRASSE"},
+                          {"6", "ſtrasse"},
+                          {"7", "Ⱥlma"},
+                          {"8", "ⱥlma"},
+                          {"9", "ıspir"},
+                          {"10", "Ispir"},
+                          {"11", "𐐨𐐯"},
+                          {"12", "𐐀𐐇"},
+                          {"13", "παπαδόπουλοσ"}});
+    // ISPIR, STRASSE, ȺLMA (C8 BA), ΖΟΡΜΠΆΣ (CE 96), ΠΑΠΑΔΌΠΟΥΛΟΣ (CE A0), 𐐀𐐇 (F0 ..)
+    EXPECT_EQ(column(t, listkit::sortOrder(t, 2, 1), 0),
+              (std::vector<std::string>{"9", "10", "4", "5", "6", "7", "8", "2", "1", "3", "13", "11", "12"}));
+    EXPECT_EQ(column(t, listkit::sortOrder(t, 2, 2), 0),
+              (std::vector<std::string>{"11", "12", "1", "3", "13", "2", "7", "8", "4", "5", "6", "9", "10"}));
+    listkit::Runs runs;
+    listkit::sortOrder(t, 2, 1, &runs);
+    EXPECT_EQ(runs.starts, (std::vector<std::uint32_t>{0, 2, 5, 7, 8, 11}));
+}
+
 TEST(SortOrder, StateZeroSortsIdsAsTextWithoutCaseFolding) {
     const auto t = table({{"9", "x"}, {"10", "y"}, {"2", "z"}, {"1", "w"}, {"b", ""}, {"B", ""}});
     EXPECT_EQ(column(t, listkit::sortOrder(t, 2, 0), 0), (std::vector<std::string>{"1", "10", "2", "9", "B", "b"}));
@@ -101,12 +129,15 @@ void expectPlainStableSorts(const ui::TextTable& loadedRows, int column) {
 }
 
 // Keys that agree in their first 16 bytes and beyond, end early, hold a zero
-// byte or differ only in letter case.
+// byte, differ only in letter case or have upper cases of another length.
 TEST(SortOrder, AgreesWithAStableSortOfTheWholeUpperCasedTexts) {
     const std::string zero("ПЕТРОВСКИ\0а", 20);
     const std::vector<std::string> names = {
         "Петровска Ана", "петровска ана", "Петровска Ана ", "Петровска", "Петровска Анастасија", "ПЕТРОВСКА АНА",
-        "Петровски", zero, zero, "Петровски", "ѓорѓи", "Ѓорѓи", "Zoran", "zoran", "10", "9", "", "Петровска Ана"};
+        "Петровски", zero, zero, "Петровски", "ѓорѓи", "Ѓорѓи", "Zoran", "zoran", "10", "9", "", "Петровска Ана",
+        // Upper cases of other lengths, agreeing in their first 12 bytes and beyond.
+        "ıııııııııııııa", "IIIIIIIIIIIIIb", "iiiiiiiiiiiiia", "ßßßßßßßß", "SSSSSSSSSSSSSSSS", "ſſſſſſſſſſſſſſſſ", "ⱥⱥⱥⱥⱥⱥⱥ",
+        "ȺȺȺȺȺȺȺ"};
     ui::TextTable rowsAsLoaded(2);
     for (std::size_t i = 0; i < names.size(); ++i) rowsAsLoaded.appendRow({std::to_string(i), names[i]});
     expectPlainStableSorts(rowsAsLoaded, 2);

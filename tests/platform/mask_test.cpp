@@ -26,6 +26,8 @@ TEST(MaskTyping, TypesOverFromTheFirstPositionAndKeepsTheRest) {
         {"999-99", "      ", "12345", "123-45"},    // literals are stepped over
         {"!!!", "   ", "абв", "АБВ"},               // upper case, counted in characters
         {"!!!", "   ", "ab'", "AB'"},
+        {"!!!!", "    ", "ıſⱥ𐐨", "ISȺ𐐀"},           // a capital of another byte length, beyond U+FFFF too
+        {"!!!", "   ", "ßŉa", "ßŉA"},               // an upper case of two characters leaves the letter as typed
         {"AAA", "   ", "a1Z", "A1Z"},               // Latin letters and digits, letters in upper case
         {"AAA", "   ", "абв", "   "},               // a Cyrillic letter is refused
         {"AAA", "   ", "а-b.2c", "B2C"},            // so are signs; the keys taken move on

@@ -9,6 +9,8 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/quote.h"
 
+#include <QString>
+
 namespace {
 
 TEST(TextTable, CellsRowsAndEdits) {
@@ -200,8 +202,7 @@ TEST(TextTable, ACellSetFromTheTableItselfIsCopiedBeforeItsPlaceChanges) {
 }
 
 // Walks through a reordered table, whose records stay where they were
-// written: every row in its new order, the cells of the rows given, each walk
-// ending where a visit says so.
+// written: every row in its new order, each walk ending where a visit says so.
 TEST(TextTable, WalksFollowTheRowsNewOrderAndEndWhenAVisitSaysSo) {
     constexpr std::size_t count = 3000;
     ui::TextTable t(2);
@@ -223,14 +224,6 @@ TEST(TextTable, WalksFollowTheRowsNewOrderAndEndWhenAVisitSaysSo) {
     });
     EXPECT_EQ(rows.size(), 42u);
 
-    const std::vector<std::uint32_t> some = {2999, 0, 17, 17, 1500};
-    std::vector<std::string> cells;
-    t.forEachCell(0, some, [&](std::size_t r, std::string_view cell) {
-        EXPECT_EQ(cell, t.cell(r, 0));
-        cells.emplace_back(cell);
-    });
-    EXPECT_EQ(cells, (std::vector<std::string>{std::to_string(order[2999]), std::to_string(order[0]), std::to_string(order[17]),
-                                               std::to_string(order[17]), std::to_string(order[1500])}));
     std::size_t visited = 0;
     t.forEachCell(1, [&](std::size_t r, std::string_view cell) {
         ++visited;
@@ -241,31 +234,36 @@ TEST(TextTable, WalksFollowTheRowsNewOrderAndEndWhenAVisitSaysSo) {
                                                     }) - order.begin()));
 }
 
-// The copy of a column a search reads again and again is never older than
-// the rows: every change and every other column asked for makes it anew.
-TEST(TextTable, AColumnsCopyFollowsEveryChangeOfTheRows) {
+// The upper-cased copy of a column a search reads again and again is never
+// older than the rows: every change and every other column asked for makes it
+// anew. Upper cases of another length than their cells end where they end.
+TEST(TextTable, AColumnsUpperCasedCopyFollowsEveryChangeOfTheRows) {
     ui::TextTable t(2);
     for (const char* name : {"Ана", "", "Марко"}) t.appendRow({"id", name});
     const auto copied = [&](std::size_t column) {
-        const ui::TextTable::ColumnText& cells = t.columnText(column);
+        const ui::TextTable::ColumnText& cells = t.upperColumnText(column);
         std::vector<std::string> out;
         for (std::size_t r = 0; r < cells.ends.size(); ++r) out.emplace_back(cells.cell(r));
+        EXPECT_EQ(cells.ends.empty() ? 0 : cells.ends.back(), cells.text.size());
         return out;
     };
     using Cells = std::vector<std::string>;
-    EXPECT_EQ(copied(1), (Cells{"Ана", "", "Марко"}));
+    EXPECT_EQ(copied(1), (Cells{"АНА", "", "МАРКО"}));
     t.setCell(1, 1, "Петар");
-    EXPECT_EQ(copied(1), (Cells{"Ана", "Петар", "Марко"}));
+    EXPECT_EQ(copied(1), (Cells{"АНА", "ПЕТАР", "МАРКО"}));
     t.reorder({2, 0, 1});
-    EXPECT_EQ(copied(1), (Cells{"Марко", "Ана", "Петар"}));
-    EXPECT_EQ(copied(0), (Cells{"id", "id", "id"}));
+    EXPECT_EQ(copied(1), (Cells{"МАРКО", "АНА", "ПЕТАР"}));
+    EXPECT_EQ(copied(0), (Cells{"ID", "ID", "ID"}));
     t.removeRow(0);
     t.appendRow({"last", "Зоран"});
-    EXPECT_EQ(copied(1), (Cells{"Ана", "Петар", "Зоран"}));
+    EXPECT_EQ(copied(1), (Cells{"АНА", "ПЕТАР", "ЗОРАН"}));
+    t.setCell(0, 1, "ıſⱥ");
+    t.setCell(1, 1, "ßɐ");
+    EXPECT_EQ(copied(1), (Cells{"ISȺ", "SSⱯ", "ЗОРАН"}));
     ui::TextTable moved = std::move(t);
-    EXPECT_EQ(moved.columnText(1).ends.size(), 3u);
+    EXPECT_EQ(moved.upperColumnText(1).ends.size(), 3u);
     t = ui::TextTable(2);
-    EXPECT_TRUE(t.columnText(1).ends.empty());
+    EXPECT_TRUE(t.upperColumnText(1).ends.empty());
 }
 
 TEST(TextTable, ReorderMayRepeatOrDropRows) {
@@ -326,49 +324,92 @@ TEST(TextTable, RowsReshapedInPlaceGrowAndShrinkCellByCell) {
     EXPECT_EQ(t.rowText(0), "01.12long x");
 }
 
-TEST(Utf8, UpperCaseFoldsEveryLetterOfOneCapitalAndKeepsEveryByteLength) {
+// Each letter beside its upper case: the capital may take fewer or more bytes
+// than the small letter, or be several characters.
+TEST(Utf8, UpperCaseOfEveryKindOfLetter) {
     const std::pair<const char*, const char*> cases[] = {
         {"abc xyz", "ABC XYZ"},
         {"абвгдѓежзѕијклљмнњопрстќуфхцчџш", "АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШ"},
         {"ѐёђѓєѕіїјљњћќѝўџ", "ЀЁЂЃЄЅІЇЈЉЊЋЌЍЎЏ"},  // U+0450..U+045F
         {"çéëšćčđžñøþàÿ", "ÇÉËŠĆČĐŽÑØÞÀŸ"},    // Latin-1 and Latin Extended-A; ÿ is U+00FF, Ÿ U+0178
-        {"ǆǉǌơƶ", "ǄǇǊƠƵ"},                    // Latin Extended-B
+        {"ǉǌơƶ", "ǇǊƠƵ"},                      // Latin Extended-B
         {"ḁẁỳ", "ḀẀỲ"},                          // three bytes each
-        {"αβγωσ ά", "ΑΒΓΩΣ Ά"},                  // Greek
+        {"αβγω ά", "ΑΒΓΩ Ά"},                    // Greek
         {"ӂӑԁꙁ", "ӁӐԀꙀ"},                        // the further Cyrillic letters, ꙁ of three bytes
-        {"АБВ ЃЏ ÀŠ 09 @[`{", "АБВ ЃЏ ÀŠ 09 @[`{"},  // upper case, digits and signs stay
-        // No capital of one character (ß), a capital whose small letter is
-        // another (final ς, µ, the title-case ǅ), a capital of another byte
-        // length (ı, ſ, ɐ): they stay, as do letters beyond U+FFFF (𐐨).
-        {"ß ς µ ǅ ı ſ ɐ 𐐨", "ß ς µ ǅ ı ſ ɐ 𐐨"},
+        // Two small letters of one capital.
+        {"σ", "Σ"},
+        {"ς", "Σ"},  // the final sigma
+        {"µ", "Μ"},  // the micro sign, U+00B5, to the Greek capital mu
+        {"ϐ", "Β"},  // the curled beta
+        {"ǅ", "Ǆ"},  // the title case of Ǆ
+        {"ǆ", "Ǆ"},
+        {"ẛ", "Ṡ"},  // three bytes each
+        // A capital of another byte length.
+        {"ı", "I"},    // two bytes to one
+        {"ſ", "S"},    // the long s
+        {"ɐ", "Ɐ"},    // two bytes to three
+        {"ⱥ", "Ⱥ"},    // three bytes to two
+        {"ᲂ", "О"},    // the rounded Cyrillic o, three bytes to two
+        {"𐐨", "𐐀"},  // beyond U+FFFF, four bytes each
+        // An upper case of several characters.
+        {"ß", "SS"},
+        {"ŉ", "ʼN"},
+        {"ﬁ", "FI"},
+        {"ΐ", "\u0399\u0308\u0301"},  // Ι, the diaeresis and the acute: two bytes to six
+        // Letters whose upper case they are already, digits and signs.
+        {"АБВ ЃЏ ÀŠ 09 @[`{ ẞ \u212A", "АБВ ЃЏ ÀŠ 09 @[`{ ẞ \u212A"},  // ẞ U+1E9E, the Kelvin sign U+212A
         {"€ ѣ 😀", "€ Ѣ 😀"},
         {"", ""},
         {"\xD0", "\xD0"},                  // a cut character stays as it is
         {"\xD0p", "\xD0P"},                // so does a first byte without its second
         {"\xC3\xA9\xA9", "\xC3\x89\xA9"},  // and a stray continuation byte
+        {"\xF0\x90\x90", "\xF0\x90\x90"},  // and a four-byte letter cut short
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(utf8::upper(text), expected) << text;
-        EXPECT_TRUE(utf8::upperEquals(text, expected)) << text;
         std::string appended = "x";
         EXPECT_EQ(utf8::appendUpper(appended, text), utf8::valid(text)) << text;
         EXPECT_EQ(appended, std::string("x") + expected);
     }
 }
 
-// Over every character below U+10000: its upper case is as long, upper-cased
-// again it stays, and a capital made from a letter gives that letter back.
-TEST(Utf8, EveryCapitalMadeFromALetterGivesItBack) {
-    for (char32_t c = 0; c < 0x10000; ++c) {
+// Texts whose upper case grows, many times over the room of the text itself,
+// or shrinks, after what the string held before.
+TEST(Utf8, UpperCaseLongerOrShorterThanTheText) {
+    const auto times = [](std::string_view piece, std::size_t n) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += piece;
+        return out;
+    };
+    const std::tuple<std::string, std::string> cases[] = {
+        {times("ΐ", 1000), times("\u0399\u0308\u0301", 1000)},
+        {times("ɐa", 700) + "ß", times("ⱯA", 700) + "SS"},
+        {times("ıſⱥ", 500), times("ISȺ", 500)},
+        {"ж" + times("ΐ", 3) + "ж", "Ж" + times("\u0399\u0308\u0301", 3) + "Ж"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string appended = "before ";
+        EXPECT_TRUE(utf8::appendUpper(appended, text));
+        EXPECT_EQ(appended, "before " + expected);
+        EXPECT_EQ(utf8::upper(text), expected);
+    }
+}
+
+// Over every code point: the upper case is the GUI framework's string
+// upper-casing of that character, and upper-cased again it stays.
+TEST(Utf8, EveryCharacterUpperCasedAsTheFrameworkDoes) {
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         std::string letter;
         utf8::append(letter, c);
         const std::string capital = utf8::upper(letter);
-        ASSERT_EQ(capital.size(), letter.size()) << static_cast<unsigned>(c);
-        ASSERT_EQ(utf8::upper(capital), capital) << static_cast<unsigned>(c);
-        if (capital != letter) {
-            ASSERT_EQ(utf8::smallLetters(capital), letter) << static_cast<unsigned>(c);
-        }
+        // From its UTF-16 units: fromUcs4 would take U+FEFF first for a byte order mark.
+        const bool pair = QChar::requiresSurrogates(c);
+        const QChar units[] = {pair ? QChar(QChar::highSurrogate(c)) : QChar(static_cast<char16_t>(c)),
+                               QChar(QChar::lowSurrogate(c))};
+        const QString one(units, pair ? 2 : 1);
+        ASSERT_EQ(capital, one.toUpper().toStdString()) << std::hex << static_cast<unsigned>(c);
+        ASSERT_EQ(utf8::upper(capital), capital) << std::hex << static_cast<unsigned>(c);
     }
 }
 
@@ -378,31 +419,6 @@ TEST(Utf8, OneLineMakesEveryLineBreakAndTabOneBlank) {
         {"a\n\nb", "a  b"},     {"a\n\rb", "a  b"},            {"\r\n", " "},  {"без прекин", "без прекин"},
     };
     for (const auto& [text, line] : cases) EXPECT_EQ(utf8::oneLine(text), line) << text;
-}
-
-// Letters that upper-casing changes, Macedonian (Ѓ Ѕ Ј Љ Њ Ќ Џ among them)
-// and the rest of Ѐ..Я, Latin with and without diacritics, Greek: the capital
-// gives back its small letter; digits, signs and small letters stay.
-TEST(Utf8, SmallLettersOfEveryCapitalThatUpperMakes) {
-    const char* const small = "абвгдѓежзѕијклљмнњопрстќуфхцчџшѐёђєіїћѝўъыьэюяabcxyzäšçéÿǆσḁꙁ";
-    const char* const capital = "АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШЀЁЂЄІЇЋЍЎЪЫЬЭЮЯABCXYZÄŠÇÉŸǄΣḀꙀ";
-    EXPECT_EQ(utf8::upper(small), capital);
-    EXPECT_EQ(utf8::smallLetters(capital), small);
-    EXPECT_EQ(utf8::smallLetters("09 -.äš€ѡѣς"), "09 -.äš€ѡѣς");
-    EXPECT_EQ(utf8::smallLetters("\xD0"), "\xD0");  // a cut character stays
-}
-
-TEST(Utf8, UpperEqualsOnlyTheWholeUpperCase) {
-    // Beyond the 256 bytes it compares at a time, and with a letter across that boundary.
-    std::string longText(255, 'a');
-    longText += "жx";
-    const std::string longUpper = std::string(255, 'A') + "ЖX";
-    const std::tuple<std::string, std::string, bool> cases[] = {
-        {"петар", "ПЕТАР", true},   {"петар", "Петар", false}, {"петар", "ПЕТА", false},
-        {"ПЕТАР", "ПЕТАР", true},   {"pe", "ПЕ", false},       {longText, longUpper, true},
-        {longText, std::string(255, 'A') + "ЗX", false},
-    };
-    for (const auto& [text, upper, equal] : cases) EXPECT_EQ(utf8::upperEquals(text, upper), equal) << text;
 }
 
 TEST(Utf8, ValidTellsWellFormedTextFromOtherBytes) {

@@ -1,6 +1,7 @@
 #include "platform/text/text_table.h"
 
 #include "platform/fault/fault.h"
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 #include <atomic>
@@ -139,7 +140,7 @@ std::string_view TextTable::cell(std::size_t row, std::size_t column, const std:
     return {textOf(record) + begin, record[column] - begin};
 }
 
-const TextTable::ColumnText& TextTable::columnText(std::size_t column) const {
+const TextTable::ColumnText& TextTable::upperColumnText(std::size_t column) const {
     if (!columnCopy_ || columnCopy_->column != column || columnCopy_->version != version_) {
         if (!columnCopy_) columnCopy_ = std::make_unique<ColumnCopy>();
         ColumnCopy& copy = *columnCopy_;
@@ -149,7 +150,7 @@ const TextTable::ColumnText& TextTable::columnText(std::size_t column) const {
         copy.cells.ends.clear();
         copy.cells.ends.reserve(rows());
         forEachCell(column, [&](std::size_t, std::string_view cell) {
-            copy.cells.text += cell;
+            utf8::appendUpper(copy.cells.text, cell);
             copy.cells.ends.push_back(copy.cells.text.size());
         });
     }

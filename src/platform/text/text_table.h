@@ -64,20 +64,18 @@ public:
     // anywhere: their words are fetched some rows ahead.
     template <class Visit>
     void forEachCell(std::size_t column, Visit visit, const std::source_location& where = std::source_location::current()) const;
-    // The same for the rows given (each below rows()), in their order.
-    template <class Visit>
-    void forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit,
-                     const std::source_location& where = std::source_location::current()) const;
     // Calls visit(row) for every row in order, until a visit that returns bool
     // returns false, each row's record fetched some rows ahead: for walks
     // through whole rows, which need not have their records laid in row order.
     template <class Visit>
     void forEachRow(Visit visit) const;
-    // One column's cells in row order, back to back: for scans of a column
-    // that come again while the rows stay as they are (the search strip's, a
-    // key at a time), which then read neighbouring memory wherever the records
-    // lie. Made when first asked for after a change, and kept for the table's
-    // last column asked for.
+    // One column's cells upper-cased (utf8::upper), in row order, back to
+    // back: for scans of a column that come again while the rows stay as they
+    // are (the search strip's, a key at a time), which then read neighbouring
+    // memory wherever the records lie and upper-case nothing. Made when first
+    // asked for after a change, and kept for the table's last column asked
+    // for. An upper case may be longer or shorter than its cell: `ends` count
+    // the bytes of the copy.
     struct ColumnText {
         std::string text;
         std::vector<std::size_t> ends;  // where each row's cell ends in text
@@ -86,7 +84,7 @@ public:
             return std::string_view(text).substr(begin, ends[row] - begin);
         }
     };
-    const ColumnText& columnText(std::size_t column) const;
+    const ColumnText& upperColumnText(std::size_t column) const;
     std::string at(std::size_t row, std::size_t column,
                    const std::source_location& where = std::source_location::current()) const {
         return std::string(cell(row, column, where));
@@ -150,10 +148,6 @@ private:
     // Calls visit(args...): false when a visit that returns bool says to stop.
     template <class Visit, class... Args>
     static bool goesOn(Visit& visit, Args... args);
-    // forEachCell over the rows rowAt(0), ..., rowAt(count - 1).
-    template <class RowAt, class Visit>
-    void walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit,
-                   const std::source_location& where) const;
     static std::size_t wordsFor(std::size_t columns, std::size_t bytes) { return columns + (bytes + 3) / 4; }
     const char* textOf(const Word* record) const { return reinterpret_cast<const char*>(record + columns_); }
     std::uint32_t lengthOf(const Word* record) const { return columns_ == 0 ? 0 : record[columns_ - 1]; }
@@ -188,7 +182,7 @@ private:
     std::size_t pendingCells_ = 0;
     std::uint64_t version_ = newVersion();
     static std::uint64_t newVersion();
-    // columnText's copy, of the column and version it was made for.
+    // upperColumnText's copy, of the column and version it was made for.
     struct ColumnCopy {
         std::size_t column = 0;
         std::uint64_t version = 0;
@@ -207,27 +201,15 @@ bool TextTable::goesOn(Visit& visit, Args... args) {
     }
 }
 
-template <class RowAt, class Visit>
-void TextTable::walkCells(std::size_t column, std::size_t count, RowAt rowAt, Visit& visit,
-                          const std::source_location& where) const {
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * ahead < count) __builtin_prefetch(rows_[rowAt(i + 2 * ahead)] + column);
-        if (i + ahead < count) __builtin_prefetch(cell(rowAt(i + ahead), column, where).data());
-        const std::size_t r = rowAt(i);
-        if (!goesOn(visit, r, cell(r, column, where))) return;
-    }
-}
-
 template <class Visit>
 void TextTable::forEachCell(std::size_t column, Visit visit, const std::source_location& where) const {
-    walkCells(column, rows(), [](std::size_t i) { return i; }, visit, where);
-}
-
-template <class Visit>
-void TextTable::forEachCell(std::size_t column, std::span<const std::uint32_t> rows, Visit visit,
-                            const std::source_location& where) const {
-    walkCells(column, rows.size(), [rows](std::size_t i) { return std::size_t{rows[i]}; }, visit, where);
+    constexpr std::size_t ahead = 8;
+    const std::size_t count = rows();
+    for (std::size_t r = 0; r < count; ++r) {
+        if (r + 2 * ahead < count) __builtin_prefetch(rows_[r + 2 * ahead] + column);
+        if (r + ahead < count) __builtin_prefetch(cell(r + ahead, column, where).data());
+        if (!goesOn(visit, r, cell(r, column, where))) return;
+    }
 }
 
 // Each record's first words (its ends) are asked for two steps ahead; one step

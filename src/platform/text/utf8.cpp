@@ -128,117 +128,132 @@ std::string oneLine(std::string_view text) {
 
 namespace {
 
-// A run of small letters that upper-case into capitals at one distance:
+// Calls put(byte) for each UTF-8 byte of the character.
+template <class Put>
+constexpr void encode(char32_t c, Put put) {
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+}
+
+// A run of characters that upper-case into one capital each, at one distance:
 // first, first + step, ... up to last.
 struct CaseRun {
-    char16_t first, last;
+    char32_t first, last;
     std::uint8_t step;
     std::int32_t capitalMinusSmall;
 };
+// A character that upper-cases into several (ß into SS).
+struct CaseSequence {
+    char32_t small;
+    char32_t capitals[3];
+};
 
+#define RUN(first, last, step, distance) {first, last, step, distance},
+#define SEQUENCE(small, ...)
 constexpr CaseRun caseRuns[] = {
 #include "platform/text/upper_case_runs.inc"
 };
+#undef RUN
+#undef SEQUENCE
+#define RUN(first, last, step, distance)
+#define SEQUENCE(small, ...) {small, {__VA_ARGS__}},
+constexpr CaseSequence caseSequences[] = {
+#include "platform/text/upper_case_runs.inc"
+};
+#undef RUN
+#undef SEQUENCE
 
-constexpr std::size_t bytesOf(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
+// The UTF-8 bytes of a character's upper case and their number, 0 for a
+// character that stays: eight bytes in all, copied at once. The longest upper
+// case, three capitals of two bytes, takes six.
+struct Capital {
+    char bytes[7] = {};
+    std::uint8_t length = 0;
 
-// Visits every (small, capital) pair of the runs.
-template <class Visit>
-constexpr void forEachPair(Visit visit) {
-    for (const CaseRun& run : caseRuns)
-        for (char32_t small = run.first; small <= run.last; small += run.step)
-            visit(small, static_cast<char32_t>(static_cast<std::int32_t>(small) + run.capitalMinusSmall));
-}
-
-// The letter each letter of one case turns into in the other, for the code
-// points below U+10000: by blocks of 256, the blocks without such letters all
-// sharing block 0, which changes nothing. A block holds the distance to add,
-// modulo 2^16.
-template <std::size_t Blocks>
-struct CaseTable {
-    std::array<std::uint8_t, 256> blockOf{};
-    std::array<std::array<std::uint16_t, 256>, Blocks + 1> distance{};
-
-    constexpr char32_t operator()(char32_t c) const {
-        return (c + distance[blockOf[c >> 8]][c & 0xFF]) & 0xFFFF;
+    constexpr void add(char32_t c) {
+        encode(c, [&](char32_t b) {
+            // A longer upper case fails the constant expression.
+            if (length == sizeof bytes) throw "an upper case longer than its room";
+            bytes[length++] = static_cast<char>(b);
+        });
     }
 };
 
-template <bool toCapital>
-constexpr std::size_t blocksWithLetters() {
-    std::array<bool, 256> used{};
-    forEachPair([&](char32_t small, char32_t capital) { used[(toCapital ? small : capital) >> 8] = true; });
+// Visits every character that upper-casing changes, with its upper case.
+template <class Visit>
+constexpr void forEachCapital(Visit visit) {
+    for (const CaseRun& run : caseRuns)
+        for (char32_t small = run.first; small <= run.last; small += run.step) {
+            Capital capital;
+            capital.add(static_cast<char32_t>(static_cast<std::int32_t>(small) + run.capitalMinusSmall));
+            visit(small, capital);
+        }
+    for (const CaseSequence& sequence : caseSequences) {
+        Capital capital;
+        for (char32_t c : sequence.capitals)
+            if (c != 0) capital.add(c);
+        visit(sequence.small, capital);
+    }
+}
+
+// The upper case of every code point: by blocks of 256, the blocks without a
+// character that changes all sharing block 0, whose capitals are all empty.
+template <std::size_t Blocks>
+struct CaseTable {
+    std::array<std::uint8_t, 0x110000 / 256> blockOf{};
+    std::array<std::array<Capital, 256>, Blocks + 1> capitals{};
+
+    constexpr const Capital& operator()(char32_t c) const { return capitals[blockOf[c >> 8]][c & 0xFF]; }
+};
+
+constexpr std::size_t blocksWithCapitals() {
+    std::array<bool, 0x110000 / 256> used{};
+    forEachCapital([&](char32_t small, const Capital&) { used[small >> 8] = true; });
     std::size_t n = 0;
     for (bool u : used) n += u ? 1 : 0;
     return n;
 }
 
-template <bool toCapital>
-constexpr CaseTable<blocksWithLetters<toCapital>()> caseTable() {
-    CaseTable<blocksWithLetters<toCapital>()> table;
+constexpr CaseTable<blocksWithCapitals()> caseTable() {
+    CaseTable<blocksWithCapitals()> table;
     std::uint8_t blocks = 0;
-    forEachPair([&](char32_t small, char32_t capital) {
-        const char32_t from = toCapital ? small : capital, to = toCapital ? capital : small;
-        // Upper-casing keeps byte lengths (a constant expression fails here otherwise).
-        if (bytesOf(from) != bytesOf(to) || from > 0xFFFF || to > 0xFFFF) throw "a letter changes its byte length";
-        std::uint8_t& block = table.blockOf[from >> 8];
+    forEachCapital([&](char32_t small, const Capital& capital) {
+        std::uint8_t& block = table.blockOf[small >> 8];
         if (block == 0) block = ++blocks;
-        table.distance[block][from & 0xFF] = static_cast<std::uint16_t>((to - from) & 0xFFFF);
+        table.capitals[block][small & 0xFF] = capital;
     });
     return table;
 }
 
-constexpr auto capitalOf = caseTable<true>();
-constexpr auto smallOf = caseTable<false>();
+constexpr auto capitalOf = caseTable();
 
-// The character's bytes at `out`, as many as it takes in UTF-8 (two or three).
-void put(char* out, char32_t c, std::size_t length) {
-    if (length == 2) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out[0] = static_cast<char>(0xE0 | (c >> 12));
-        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+// The upper case of every two-byte character, the character itself where it
+// has none: the letters of most texts (Latin, Greek, Cyrillic) are copied
+// without a branch on whether they change.
+constexpr std::array<Capital, 0x800> twoByteCapitals = [] {
+    std::array<Capital, 0x800> table{};
+    for (char32_t c = 0x80; c < 0x800; ++c) {
+        table[c] = capitalOf(c);
+        if (table[c].length == 0) table[c].add(c);
     }
-}
+    return table;
+}();
 
-// Writes the text to `out` with every letter of the table turned into the
-// other case, as many bytes; every other character, and every byte that starts
-// no well-formed character, unchanged. Returns whether the text is well-formed.
-template <std::size_t Blocks>
-bool foldInto(std::string_view text, char* out, const CaseTable<Blocks>& fold) {
-    const std::size_t n = text.size();
-    const auto& ascii = fold.distance[fold.blockOf[0]];
-    bool wellFormed = true;
-    for (std::size_t i = 0; i < n;) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            out[i++] = static_cast<char>(b + ascii[b]);
-            continue;
-        }
-        // Two-byte letters (Latin, Greek, Cyrillic) without the general decoding.
-        Decoded d{};
-        if (const auto second = static_cast<unsigned char>(i + 1 < n ? text[i + 1] : 0);
-            b >= 0xC2 && b <= 0xDF && (second & 0xC0) == 0x80)
-            d = {static_cast<char32_t>((b & 0x1Fu) << 6 | (second & 0x3Fu)), 2};
-        else
-            d = decode(text, i);
-        if (d.length == 0) {
-            wellFormed = false;
-            out[i] = text[i];
-            ++i;
-            continue;
-        }
-        const char32_t folded = d.length < 4 ? fold(d.codePoint) : d.codePoint;
-        if (folded != d.codePoint)
-            put(out + i, folded, d.length);
-        else
-            std::memcpy(out + i, text.data() + i, d.length);
-        i += d.length;
-    }
-    return wellFormed;
-}
+// What a capital's copy writes at once, beyond its own bytes.
+constexpr std::size_t slack = sizeof Capital::bytes;
 
 }  // namespace
 
@@ -249,46 +264,54 @@ std::string upper(std::string_view text) {
 }
 
 bool appendUpper(std::string& out, std::string_view text) {
-    const std::size_t start = out.size();
-    out.resize(start + text.size());
-    return foldInto(text, out.data() + start, capitalOf);
-}
-
-std::string smallLetters(std::string_view upperText) {
-    std::string out(upperText.size(), '\0');
-    foldInto(upperText, out.data(), smallOf);
-    return out;
-}
-
-bool upperEquals(std::string_view text, std::string_view upperText) {
-    if (text.size() != upperText.size()) return false;
-    // In pieces that end on a character boundary, through a buffer on the stack.
-    char piece[256];
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string_view part = cutBytes(text.substr(at), sizeof piece);
-        foldInto(part, piece, capitalOf);
-        if (std::memcmp(piece, upperText.data() + at, part.size()) != 0) return false;
-        at += part.size();
+    const std::size_t n = text.size();
+    std::size_t w = out.size();
+    // Room for the rest of the text as long as it is, and for a capital's copy;
+    // only a capital longer than its small letter asks for more.
+    out.resize(w + n + slack);
+    char* o = out.data();
+    const auto put = [&](const Capital& capital, std::size_t length, std::size_t rest) {
+        if (capital.length > length && w + capital.length + rest + slack > out.size()) {
+            out.resize(w + capital.length + rest + slack);
+            o = out.data();
+        }
+        std::memcpy(o + w, capital.bytes, sizeof capital.bytes);
+        w += capital.length;
+    };
+    bool wellFormed = true;
+    for (std::size_t i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            o[w++] = static_cast<char>(static_cast<unsigned char>(b - 'a') < 26 ? b - ('a' - 'A') : b);
+            ++i;
+            continue;
+        }
+        if (const auto second = static_cast<unsigned char>(i + 1 < n ? text[i + 1] : 0);
+            b >= 0xC2 && b <= 0xDF && (second & 0xC0) == 0x80) {
+            i += 2;
+            put(twoByteCapitals[(b & 0x1Fu) << 6 | (second & 0x3Fu)], 2, n - i);
+            continue;
+        }
+        const Decoded d = decode(text, i);
+        if (d.length == 0) {
+            wellFormed = false;
+            o[w++] = text[i++];
+            continue;
+        }
+        if (const Capital& capital = capitalOf(d.codePoint); capital.length != 0) {
+            put(capital, d.length, n - i - d.length);
+        } else {
+            std::memcpy(o + w, text.data() + i, d.length);
+            w += d.length;
+        }
+        i += d.length;
     }
-    return true;
+    out.resize(w);
+    return wellFormed;
 }
 
 void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    encode(c, [&](char32_t b) { out += static_cast<char>(b); });
 }
 
 }  // namespace utf8

@@ -64,20 +64,15 @@ bool showsNothing(std::string_view text);
 // and a TAB each become one blank.
 std::string oneLine(std::string_view text);
 
-// Upper case of every letter below U+10000 that upper-cases into one capital
-// of as many UTF-8 bytes, whose small letter that capital is (Latin with its
-// diacritics, Greek, Cyrillic, ...: é to É, š to Š, ѓ to Ѓ; not ß, nor the
-// final ς); other characters, and bytes that start no well-formed character,
-// unchanged. Every character keeps its byte length, so the upper case is as
-// long as the text.
+// Upper case, character by character, as the GUI framework's string
+// upper-casing makes it: every character that has an upper case in the Unicode
+// data, beyond U+FFFF too, takes it (é to É, ѓ to Ѓ, ς and σ to Σ, ſ to S, ß
+// to SS); a capital may be longer or shorter than its small letter (ı to I,
+// ɐ to Ɐ). Other characters, and bytes that start no well-formed character,
+// stay as they are.
 std::string upper(std::string_view text);
-// The same, appended to `out` (no allocation once `out` has room); returns
-// whether the text is well-formed UTF-8.
+// The same, appended to `out` (no allocation once `out` has room, unless the
+// upper case is longer); returns whether the text is well-formed UTF-8.
 bool appendUpper(std::string& out, std::string_view text);
-// The small letter of every capital that upper() makes from one; other
-// characters unchanged, so the result is as long as the text.
-std::string smallLetters(std::string_view upperText);
-// Whether the upper case of `text` is `upperText`, without building it.
-bool upperEquals(std::string_view text, std::string_view upperText);
 
 }  // namespace utf8

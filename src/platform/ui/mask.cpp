@@ -27,7 +27,12 @@ bool accepts(char m, std::string_view c) {
     return m == '!';
 }
 
-std::string upper(std::string_view c) { return utf8::upper(c); }
+// One position holds one character: a letter whose upper case is several (ß)
+// stays as typed.
+std::string upper(std::string_view c) {
+    std::string capital = utf8::upper(c);
+    return utf8::length(capital) == 1 ? capital : std::string(c);
+}
 
 namespace {
 // The text as one cell per mask position, literals in place.

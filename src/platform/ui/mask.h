@@ -41,7 +41,8 @@ std::size_t textEnd(std::string_view mask, std::string_view text);
 // Whether mask position character `m` takes character `c` (one UTF-8 character).
 bool accepts(char m, std::string_view c);
 
-// Upper case of one UTF-8 character (Latin and Cyrillic), unchanged otherwise.
+// Upper case of one UTF-8 character when it is one character (ѓ to Ѓ, ı to
+// I), unchanged otherwise (ß).
 std::string upper(std::string_view c);
 
 }  // namespace ui::mask
