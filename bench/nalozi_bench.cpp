@@ -11,6 +11,7 @@
 
 #include "platform/ui/registry.h"
 #include "platform/ui/ui.h"
+#include "registers/isplakjaci_sql.h"
 #include "shell/app_state.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
@@ -31,12 +32,14 @@ using bench::best, bench::readPlain, bench::report, bench::runs;
 constexpr int orderCount = 100000;
 constexpr int nameColumn = 13;  // the recipient's name
 
-// One payer with its account and account code, and its orders of form 60.
+// One payer, whole as its read asks for it, with its account and account code,
+// and its orders of form 60.
 void createOrders(sqlite3* db) {
+    for (const std::string& statement : registers::payerCreateStatements()) bench::must(shell::MISCSQL1(db, statement));
     bench::must(shell::MISCSQL1(db,
-                    "CREATE TABLE Isplakjaci (ID INTEGER PRIMARY KEY, Naziv TEXT, Sediste TEXT, VidNaTrezor TEXT);"
-                    "INSERT INTO Isplakjaci VALUES (1, 'ООУ Браќа Миладиновци', 'Струга', 'TRZ');"
-                    "CREATE TABLE IsplakjaciZiroSmetki (ID INTEGER PRIMARY KEY, IsplakjaciID INTEGER, ZiroSmetka TEXT);"
+                    "INSERT INTO Opstini (ID, Sifra, Opis, Status) VALUES (1, '017', 'Струга', 1);"
+                    "INSERT INTO Isplakjaci VALUES (1, 'ООУ Браќа Миладиновци', '', '', 'Струга', '1234567', "
+                    "'4030990123456', '', '101', 0, 1, 'OBM', 'TRZ', '11', '');"
                     "INSERT INTO IsplakjaciZiroSmetki VALUES (1, 1, '788014101263814');"
                     "CREATE TABLE Konta (ID INTEGER PRIMARY KEY, Sifra TEXT, Opis TEXT, Status INTEGER);"
                     "INSERT INTO Konta VALUES (1, '424110', 'Патни трошоци', 1);"));
