@@ -228,12 +228,8 @@ void TRANSAKCIISAVE(const std::shared_ptr<ItemsWindow>& window, const std::share
         return;
     }
     const auto reload = [window, list] { TRANSAKCIIGETDATA(*window, list, window->MISPLAKJACIID); };
-    if (!state.edit.isNew && ui::Win(EDIT).shown() == state.shownAtOpening) {
-        ui::Win(EDIT).release();
-        reload();
-        return;
-    }
-    registers::writeAndClose(EDIT, itemSave(item, state.edit.MID), reload);
+    if (!state.edit.isNew && ui::Win(EDIT).shown() == state.shownAtOpening) registers::closeAndReload(EDIT, reload);
+    else registers::writeAndClose(EDIT, itemSave(item, state.edit.MID), reload);
 }
 
 // The start values of the boxes: zero and empty for a new item, the item's
