@@ -285,12 +285,13 @@ TEST_F(ListWindow, CsvCancelledEmptyOrUnwritable) {
     listkit::_GRID2CSV(*state);
     EXPECT_EQ(seam.shown, (std::vector<std::string>{"dialog|" + vocab::CTOOLTIPEXPORTTOCSV}));
 
-    // A file that cannot be made is named with the system's reason.
+    // A file that cannot be made is named with the system's reason; one that
+    // cannot even be looked for, as the look says it.
     std::ofstream(folder / "datoteka") << "x";
     const struct {
         std::string path, reason;
     } unmade[] = {{(folder / "nema" / "a.csv").string(), "No such file or directory"},
-                  {(folder / "datoteka" / "a.csv").string(), "Not a directory"}};
+                  {(folder / "datoteka" / "a.csv").string(), (folder / "datoteka" / "a.csv").string() + ": Not a directory"}};
     for (const auto& [path, reason] : unmade) {
         seam.shown.clear();
         seam.paths = {path};

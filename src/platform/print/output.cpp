@@ -159,7 +159,7 @@ outcome::Failure sendToPrinter(const Document& document) {
     std::string target;
     std::optional<desktop::FileByName> file;
     if (printer->outputFormat() == QPrinter::PdfFormat) {
-        const auto path = ui::putFile("Печати во PDF фајл", {{"PDF", "*.pdf"}});
+        const auto path = ui::putFile("Печати во PDF фајл", {{"PDF", "*.pdf"}}, ui::Replacing::DialogAsks);
         if (!path) return {};
         target = *path;
         file.emplace(target);
