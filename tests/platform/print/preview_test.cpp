@@ -16,6 +16,7 @@
 
 #include "platform/print/printers.h"
 #include "platform/print/qt_printer.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/registry.h"
 #include "support/failure_text.h"
 #include "support/current_folder.h"
@@ -242,22 +243,24 @@ TEST(PrintOutput, TheBuiltInPrinterWritesTheChosenPdfFile) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "the user's own");
 }
 
+// The question is the preview's own, about the file written, whether the name
+// was typed with its extension or without: the dialog is told not to ask.
 TEST(PrintPreview, SavePdfAddsTheExtensionAndAsksBeforeReplacingThatFile) {
     testing_support::TempFolder folder;
     testing_support::CurrentFolder here(folder.path());  // the save dialog moves it; put back at the end
     testing_support::RecordingInteraction seam;
     std::ofstream(folder.file("old.pdf")) << "kept";
-    seam.paths = {folder.file("new"), folder.file("old")};
-    seam.answers = {false};
+    seam.paths = {folder.file("new"), folder.file("old"), folder.file("old.pdf")};
+    seam.answers = {false, false};
     seam.inModal = [&](const std::string&) {
-        click("btnSavePdf");
-        click("btnSavePdf");
+        for (int i = 0; i < 3; ++i) click("btnSavePdf");
         click("btnClose");
     };
     print::preview(threePages());
-    EXPECT_EQ(seam.shown, (std::vector<std::string>{"preview|3", "dialog|Сочувај PDF", "dialog|Сочувај PDF",
-                                                    "question||Фајлот " + folder.file("old.pdf") +
-                                                        " веќе постои.\r\nДа се замени?"}));
+    const std::string question = "question||Фајлот " + folder.file("old.pdf") + " веќе постои.\r\nДа се замени?";
+    EXPECT_EQ(seam.shown, (std::vector<std::string>{"preview|3", "dialog|Сочувај PDF", "dialog|Сочувај PDF", question,
+                                                    "dialog|Сочувај PDF", question}));
+    for (const ui::DialogRequest& dialog : seam.dialogs) EXPECT_EQ(dialog.replacing, ui::Replacing::CallerAsks);
     EXPECT_EQ(testing_support::pdfInfo(folder.file("new.pdf")).pages, 3);
     EXPECT_FALSE(std::filesystem::exists(folder.file("new")));
     std::ifstream old(folder.file("old.pdf"));
