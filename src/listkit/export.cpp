@@ -10,10 +10,6 @@
 
 namespace listkit {
 
-namespace {
-const std::string csvUnsynced = "The CSV file is in place under its name, but it is not confirmed that the name will stay on the disk: ";
-}  // namespace
-
 ExportTable VCITAJODGRID(const ListState& s, bool withCaptions) {
     const ui::Ctl grid = s.gridCtl();
     const ui::TextTable& lines = grid.rows();
@@ -53,9 +49,8 @@ void _GRID2CSV(const ListState& s, bool withCaptions) {
     }
     // A write that failed is what the commit reports.
     if (!empty) writeCsv(table, [&](std::string_view piece) { return out.write(piece); });
-    if (const outcome::Failure failure = out.commit(); failure.failed()) {
-        // Only the folder's sync failed: the file stands, its name not confirmed.
-        ui::msgStop((out.placed() ? csvUnsynced : "Error in saving!\r\n") + file + ": " + failure.message());
+    if (outcome::Failure failure = out.commit(); failure.failed()) {
+        ui::msgStop(csvNotCommitted(file, {std::move(failure), out.placed()}));
         return;
     }
     ui::msgInfo(empty ? vocab::CPORNEMAPODATOCIZAEKSPORT : "Exported Successfully!");

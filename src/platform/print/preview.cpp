@@ -94,7 +94,9 @@ void define(const std::shared_ptr<State>& state) {
         const outcome::Result<std::optional<std::string>> path = ui::putCompletedFile(
             {.title = "Сочувај PDF",
              .filters = {{"PDF", "*.pdf"}},
-             .complete = [](const std::string& chosen) { return std::optional(desktop::withExtension(chosen, ".pdf")); },
+             .complete = [](const std::string& chosen) {
+                 return std::optional(desktop::withExtension(chosen, ".pdf"));
+             },
              .question = replaceFileQuestion});
         if (!path.ok()) return reportFailure(path.failure());
         if (path.value()) reportFailure(savePdf(state->document, *path.value()));
