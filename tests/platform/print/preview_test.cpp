@@ -185,6 +185,41 @@ TEST(PrintOutput, ARenameThatFailsMidwayPutsTheEarlierSetBack) {
     EXPECT_EQ(picturesIn(folder.path()), before);
 }
 
+// The same into a folder that held no pictures: page 2's rename fails (its
+// written file held by a mount as page 3 is made) after page 1 went in place.
+// Page 1 is taken out again, and the message says no picture was saved, not
+// that an earlier set is back.
+TEST(PrintOutput, ARenameThatFailsMidwayInAFolderWithoutPicturesLeavesItAsItWas) {
+    testing_support::TempFolder folder, elsewhere;
+    std::ofstream(elsewhere.file("held")) << "x";
+    std::ofstream(folder.file("notes.txt")) << "the user's own";
+    const auto written = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            if (e.path().filename().string().starts_with(".kasavel-")) names.push_back(e.path().string());
+        return names;
+    };
+    std::vector<std::string> firstPage;
+    std::string held;
+    print::Document document = pagesSaying("Нова", 0);
+    document.makePagesWhenAsked(3, [&](std::size_t i) {
+        if (i == 1) firstPage = written();
+        for (const std::string& name : written())
+            if (i == 2 && std::find(firstPage.begin(), firstPage.end(), name) == firstPage.end() &&
+                ::mount(elsewhere.file("held").c_str(), name.c_str(), nullptr, MS_BIND, nullptr) == 0)
+                held = name;
+        return pagesSaying("Нова", 3).page(i);
+    });
+    const std::string said = testing_support::said(print::savePictures(document, folder.path().string()));
+    if (held.empty()) GTEST_SKIP() << "a name cannot be held by a mount here";
+    ::umount2(held.c_str(), MNT_DETACH);
+    EXPECT_EQ(said, folder.file("page-002.png") + ": Device or resource busy\r\n"
+                                                   "Ниту една слика не е сочувана: новите слики се отстранети и "
+                                                   "фолдерот е каков што беше.");
+    std::filesystem::remove(held);  // the writer could not remove it while it was held
+    EXPECT_EQ(picturesIn(folder.path()), (std::map<std::string, std::string>{{"notes.txt", "the user's own"}}));
+}
+
 TEST(PrintOutput, APdfTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("order.pdf");
