@@ -266,6 +266,7 @@ TEST(PrintOutput, TheBuiltInPrinterWritesTheChosenPdfFile) {
     seam.paths = {folder.file("printed.pdf"), std::nullopt};
     std::ofstream(folder.file("printed.pdf.tmp")) << "the user's own";  // no name the printer may take
     ASSERT_EQ(testing_support::said(print::detail::sendToPrinter(threePages())), "");
+    EXPECT_EQ(seam.dialogs.at(0).replacing, ui::Replacing::DialogAsks);  // it writes the name chosen
     const auto info = testing_support::pdfInfo(folder.file("printed.pdf"));
     EXPECT_TRUE(info.readable);
     EXPECT_EQ(info.pages, 3);
