@@ -15,13 +15,13 @@ namespace desktop {
 
 namespace {
 
-// The one byte the lock takes. SQLite locks a database from its pending byte
-// at 1 GiB (0x40000000) to the end of its shared range 512 bytes further
-// (0x400001FF), and its data never reaches 2^48 bytes (at most 2^32 pages of
-// at most 64 KiB). The byte at 2^50 lies far beyond both, so this lock never
-// meets a lock of SQLite's, not even one of this process's own connections,
-// nor a byte SQLite reads or writes, which counts on a server that keeps
-// other programs off a locked range.
+// The one byte the lock takes. SQLite locks a database on its pending byte
+// at 1 GiB (0x40000000), the reserved byte after it and the 510 bytes of its
+// shared range (to 0x400001FF), and its data never reaches 2^48 bytes (at
+// most 2^32 pages of at most 64 KiB). The byte at 2^50 lies far beyond both,
+// so this lock never meets a lock of SQLite's, not even one of this process's
+// own connections, nor a byte SQLite reads or writes, which counts on a
+// server that keeps other programs off a locked range.
 constexpr off_t guardByte = off_t{1} << 50;
 
 // Open-file-description locks: unlike a process's record locks they belong to
