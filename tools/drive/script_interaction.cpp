@@ -1,8 +1,10 @@
 #include "tools/drive/script_interaction.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -250,6 +252,12 @@ void ScriptInteraction::run(const Line& l) {
                     if (!c) return;
                     pressKey(*c, static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
                 }
+                return;
+            }
+            case Verb::Paste: {
+                // The clipboard holds VALUE, and Ctrl+V goes where the caret stands.
+                QGuiApplication::clipboard()->setText(QString::fromStdString(l.value));
+                pressKey(keyTarget(focused(l)), Qt::Key_V, Qt::ControlModifier);
                 return;
             }
             case Verb::Enter: {
