@@ -65,7 +65,8 @@ int MAIN() {
         ui::msgPlain(vocab::CPORNEMOZEOTVORIBAZA + "\r\n" + whyNotOpened(opened));
         return 1;
     }
-    // Before anything is written or shown: a copy that finds another on the database ends here.
+    // Before anything is written or shown: a copy that finds another on the database ends here,
+    // its connection closed before the claim lets go of the file (one_copy.h).
     if (!claimDatabase(a.BAZA, opened.state)) {
         sqlite3_close(opened.db);
         return 1;

@@ -1,6 +1,7 @@
 #include "app/one_copy.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/desktop/use_lock.h"
 #include "platform/ui/ui.h"
@@ -9,8 +10,12 @@ namespace shell {
 
 namespace {
 
-// Held from the start-up until the program ends, when the system lets it go.
-desktop::UseLock held;
+// This run's claim, kept until the program ends, when the system lets its lock
+// go. A refused claim is kept too: closing its descriptor of the database
+// would drop the locks the start-up's connection holds on the file (SQLite's
+// shared lock, which a connection to a database in write-ahead-log mode holds
+// as long as it is open), so it closes only after the connection, at the end.
+std::optional<desktop::UseLock> claim;
 
 std::string heldByAnotherCopy(const std::string& database, const std::string& computer) {
     return "Базата " + database + " веќе ја користи друга копија на програмата" +
@@ -28,23 +33,20 @@ std::string notAskedFor(const std::string& database, const std::string& reason) 
 
 bool claimDatabase(const std::string& file, DatabaseState state) {
     // A start again in the same process (as the tests start it) does not meet its own lock.
-    held = desktop::UseLock();
+    claim.reset();
     std::error_code noFolder;
     const std::filesystem::path absolute = std::filesystem::absolute(file, noFolder);
     const std::string database = noFolder ? file : absolute.string();
     using Use = desktop::UseLock::Use;
-    desktop::UseLock claim(database + ".lock", state == DatabaseState::Writable ? Use::Writing : Use::Reading,
-                           desktop::computerName());
-    switch (claim.state()) {
+    claim.emplace(database, state == DatabaseState::Writable ? Use::Writing : Use::Reading, desktop::computerName());
+    switch (claim->state()) {
         case desktop::UseLock::State::Held:
-        case desktop::UseLock::State::Unheld:
-            held = std::move(claim);
             return true;
         case desktop::UseLock::State::Taken:
-            ui::msgPlain(heldByAnotherCopy(database, claim.holder()));
+            ui::msgPlain(heldByAnotherCopy(database, claim->holder()));
             return false;
         case desktop::UseLock::State::Failed:
-            ui::msgPlain(notAskedFor(database, claim.reason()));
+            ui::msgPlain(notAskedFor(database, claim->reason()));
             return false;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "shell/vocabulary.h"
 #include "treasury/amounts.h"
 #include "treasury/order_file.h"
+#include "treasury/treasury_file.h"
 
 namespace payments {
 
@@ -157,6 +158,11 @@ treasury::TreasuryOrderRow taxFileRow(treasury::TreasuryOrderRow row, const Kind
 
 outcome::Failure missingOrderCodes(sqlite3* db) {
     return missingFixedRows(db, "Налозите за Трезор не можат да се направат", {{"Konta", "конто", {"13", "14", "15"}}});
+}
+
+std::vector<registers::PayerField> paidOrdersPayerFields() {
+    return treasury::filePayerFields(
+        {&registers::CurrentPayer::MDANOCENBROJ, &registers::CurrentPayer::MTREZORSKAKANCELARIJA});
 }
 
 // Two orders an item.

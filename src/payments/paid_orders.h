@@ -10,6 +10,7 @@
 #include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 #include "registers/current_payer.h"
+#include "registers/payer_as_loaded.h"
 #include "treasury/order_row.h"
 
 struct sqlite3;
@@ -44,6 +45,11 @@ struct PaidOrders {
     ui::TextTable orders{naloziColumns};  // naloziInsert's values: net and tax order of each item
     treasury::TreasuryFileInput file;    // the batch for NAPRAVIFAJL(Mode::N, ...)
 };
+
+// What of the payer the orders and their file carry: what the file carries
+// (treasury::filePayerFields), and the tax number and treasury office of
+// the stored orders and the rows.
+std::vector<registers::PayerField> paidOrdersPayerFields();
 
 // The message that refuses `items` selected items, whose two orders each one
 // file cannot hold, or nothing; asked before anything else about them.

@@ -78,6 +78,7 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
         shell::refuse(WINDOW, {CPORPRAZENFOLIO, "txtIzvestajNaloziFolio"});
         return;
     }
+    if (!registers::payerAsLoaded(d.payerId, d.payer, paidOrdersPayerFields())) return;
     PaidOrders orders = paidOrders(input, d.items);
     if (orders.refusal) {
         ui::msgInfo(*orders.refusal, CPORGRESKA);

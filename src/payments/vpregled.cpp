@@ -17,6 +17,7 @@
 #include "payments/xml_file.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/ui.h"
+#include "registers/payer_as_loaded.h"
 #include "registers/payer_selection.h"
 #include "shell/app_state.h"
 #include "shell/date_boxes.h"
@@ -121,6 +122,8 @@ void GENERIRAJXML(Overview& o) {
     if (!lines) return;
     const auto items = confirmedItems(*o.list, *lines, CPORFAJLZAZELVAR, xmlValues());
     if (!items) return;
+    // The file carries the payer as stored now, as it carries the items.
+    if (!registers::payerAsLoaded(o.MISPLAKJACIID, o.payer, xmlPayerFields())) return;
     const XmlExport header{.taxNumber = o.payer.MDANOCENBROJ,
                            .payerName = o.payer.MISPLAKJACINAZIV,
                            .payerAccount = o.MISPLAKJACIZIRO,

@@ -18,4 +18,9 @@ std::optional<std::string> NAPRAVIXML(const XmlExport& header, const ui::TextTab
          }});
 }
 
+std::vector<registers::PayerField> xmlPayerFields() {
+    using P = registers::CurrentPayer;
+    return {&P::MDANOCENBROJ, &P::MISPLAKJACINAZIV, &P::MEMAIL};
+}
+
 }  // namespace payments

@@ -119,12 +119,13 @@ RecordSave payerSave(const Payer& p, const std::string& id) {
             .foreignMessage = vocab::CPORISPLAKJACZIROVECPOSTOJI};
 }
 
-outcome::Failure ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& payer) {
-    const outcome::Result<ui::TextTable> read =
-        shell::read(db, payerQuery("o.Sifra") + " WHERE i.ID = '" + doubleQuotes(payerId) + "'");
-    if (!read.ok()) return read.failure();
-    const ui::TextTable& rows = read.value();
+namespace {
+
+// The current payer of the first row of the payer's read; texts empty and the
+// fixed-width fields blank when there is none.
+CurrentPayer currentPayerOf(const ui::TextTable& rows) {
     const auto value = [&](std::size_t column) { return rows.empty() ? std::string() : rows.at(0, column); };
+    CurrentPayer payer;
     payer.MISPLAKJACINAZIV = value(1);
     payer.MISPLAKJACISEDISTE = value(4);
     payer.MDANOCENBROJ = utf8::fitBytes(value(6), CurrentPayer::taxNumberBytes);
@@ -134,6 +135,26 @@ outcome::Failure ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, Curren
     payer.MKRATENKAINSTITUCIJA = utf8::fitBytes(value(11), CurrentPayer::abbreviationBytes);
     payer.MVIDNATREZOR = utf8::fitBytes(value(12), CurrentPayer::treasuryKindBytes);
     payer.MPROGRAMAZADOLZUVA = utf8::fitBytes(value(13), CurrentPayer::programmeBytes);
+    return payer;
+}
+
+outcome::Result<ui::TextTable> readPayer(sqlite3* db, const std::string& payerId) {
+    return shell::read(db, payerQuery("o.Sifra") + " WHERE i.ID = '" + doubleQuotes(payerId) + "'");
+}
+
+}  // namespace
+
+outcome::Result<std::optional<CurrentPayer>> storedPayer(sqlite3* db, const std::string& payerId) {
+    const outcome::Result<ui::TextTable> read = readPayer(db, payerId);
+    if (!read.ok()) return read.failure();
+    if (read.value().empty()) return std::optional<CurrentPayer>();
+    return std::optional(currentPayerOf(read.value()));
+}
+
+outcome::Failure ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& payer) {
+    const outcome::Result<ui::TextTable> read = readPayer(db, payerId);
+    if (!read.ok()) return read.failure();
+    payer = currentPayerOf(read.value());
     return {};
 }
 

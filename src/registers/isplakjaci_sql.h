@@ -47,5 +47,8 @@ RecordSave payerSave(const Payer& p, const std::string& id);
 // leaves the texts empty and the fixed-width fields blank; a read that failed
 // gives SQLite's message and leaves the record as it was.
 [[nodiscard]] outcome::Failure ISPLAKJACICITAJ(sqlite3* db, const std::string& payerId, CurrentPayer& payer);
+// The payer of the ID as the current payer, read as ISPLAKJACICITAJ reads it;
+// nothing when no payer has the ID; SQLite's message when the read failed.
+outcome::Result<std::optional<CurrentPayer>> storedPayer(sqlite3* db, const std::string& payerId);
 
 }  // namespace registers

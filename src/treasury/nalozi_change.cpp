@@ -99,15 +99,22 @@ ui::Ctl placed(const OrderEdit& state, ui::Ctl control, int width, std::string_v
     return control;
 }
 
-// The cash forms take the reference and the identity-card number from the recipient.
-void fillFromRecipient(const std::string& recipientId) {
-    const auto read = shell::SQL(shell::app().DB, recipientIdentityQuery(recipientId));
-    if (!read.ok() || read.value().empty()) return;
-    const ui::TextTable& rows = read.value();
-    const auto [code, programme] = identityParts(rows.at(0, 1));
-    ctl("txtNaloziPovikuvanjeNaBroj").text(rows.at(0, 2));
+// The cash forms' boxes that come from the recipient: the reference (its
+// EMBG) and its identity-card number in two parts.
+void showIdentity(const std::string& reference, const std::string& number) {
+    const auto [code, programme] = identityParts(number);
+    ctl("txtNaloziPovikuvanjeNaBroj").text(reference);
     ctl("txtNaloziKontaPrimac").text(code);
     ctl("txtNaloziProgramaPrimac").text(programme);
+}
+
+// A recipient that cannot be read (its failure shown) or is no longer stored
+// leaves the boxes empty, never holding the previous recipient's values, and
+// the save refuses the empty reference.
+void fillFromRecipient(const std::string& recipientId) {
+    const auto read = shell::SQL(shell::app().DB, recipientIdentityQuery(recipientId));
+    if (!read.ok() || read.value().empty()) return showIdentity("", "");
+    showIdentity(read.value().at(0, 2), read.value().at(0, 1));
 }
 
 void FILTERZIROSMETKIPRIMACITREZOR(OrderEdit& state, int position) {
@@ -117,6 +124,7 @@ void FILTERZIROSMETKIPRIMACITREZOR(OrderEdit& state, int position) {
         state.recipientAccounts = ui::TextTable();
         ctl("cbNaloziPrimaciZiroSmetki").deleteAllItems();
         state.LGRESKANEMAZIROPRIMAC = !state.form->cash();
+        if (state.form->cash()) showIdentity("", "");
         return;
     }
     state.recipientAccounts = std::move(read.value());

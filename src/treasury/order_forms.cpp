@@ -199,6 +199,13 @@ const OrderForm* findOrderForm(std::string_view code) {
     return nullptr;
 }
 
+std::optional<TreasuryKind> formTreasury(std::string_view code) {
+    if (const OrderForm* form = findOrderForm(code)) return form->treasury;
+    for (const SalaryForm& form : SALARYFORMS)
+        if (form.code == code) return form.treasury;
+    return std::nullopt;
+}
+
 const OrderForm& orderForm(std::string_view code, const std::source_location& where) {
     const OrderForm* form = findOrderForm(code);
     if (!form) [[unlikely]]

@@ -53,6 +53,11 @@ struct SalaryForm {
 };
 const SalaryForm& salaryForm(registers::TreasuryKind treasury);
 
+// The treasury whose payers alone send orders of the code: that of its order
+// form or of its salary form; nothing for the form of both (76) and for a
+// code of no form.
+std::optional<registers::TreasuryKind> formTreasury(std::string_view code);
+
 // The form of the code; nothing for a code of no form (orders stored under
 // a salary form have none: no window shows them).
 const OrderForm* findOrderForm(std::string_view code);

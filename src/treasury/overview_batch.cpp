@@ -1,5 +1,7 @@
 #include "treasury/overview_batch.h"
 
+#include <algorithm>
+
 #include "platform/text/utf8.h"
 #include "shell/layouts.h"
 #include "shell/sql1.h"
@@ -73,12 +75,15 @@ bool sameRow(const ui::TextTable& shown, std::size_t shownRow, const ui::TextTab
     return true;
 }
 
+// How many orders a refusal names before it only counts the rest.
+constexpr std::size_t NAMEDORDERS = 10;
+
 // The batch of the selected lines, from their stored orders handed over one
 // at a time and in any order; each becomes its file row at once.
 class BatchBuilder {
 public:
     BatchBuilder(const ui::TextTable& shown, const std::vector<int>& lines, const registers::CurrentPayer& payer)
-        : shown_(shown), lines_(shown, lines, order::ID - 1), payer_(payer),
+        : shown_(shown), lines_(shown, lines, order::ID - 1), payer_(payer), kind_(treasuryKind(payer)),
           // In the width of the list's amounts, so that only a changed amount differs.
           amountWidth_(lines.empty() ? LISTAMOUNTWIDTH : orderValue(shown, lines_.row(0), order::AMOUNT).size()),
           take_([this](const ui::TextTable& stored, std::size_t row, std::size_t p) { return take(stored, row, p); }) {
@@ -95,6 +100,7 @@ public:
         if (const auto notShown = lines_.firstNotShown())
             return refused(outcome::Failure((notShown->changed ? vocab::CPORNALOGIZMENET : vocab::CPORNALOGNEPOSTOI) +
                                             orderLabel(shown_, lines_.row(notShown->position))));
+        if (!otherTreasury_.empty()) return refused(outcome::Failure(otherTreasuryRefusal()));
         batch_.ids.reserve(lines_.size());
         for (std::size_t p = 0; p < lines_.size(); ++p) batch_.ids.emplace_back(lines_.id(p));
         TreasuryFileInput& input = batch_.input;
@@ -107,10 +113,26 @@ public:
     }
 
 private:
+    // The orders of the other treasury's forms, named in grid order.
+    std::string otherTreasuryRefusal() {
+        std::sort(otherTreasury_.begin(), otherTreasury_.end());
+        std::string message = vocab::CPORNALOZIDRUGTREZOR;
+        const std::size_t named = std::min(otherTreasury_.size(), NAMEDORDERS);
+        for (std::size_t i = 0; i < named; ++i)
+            message += (i ? ", " : "") + orderLabel(shown_, lines_.row(otherTreasury_[i]));
+        if (otherTreasury_.size() > named)
+            message += " " + vocab::CPORIUSTE + std::to_string(otherTreasury_.size() - named);
+        return message;
+    }
+
     bool take(const ui::TextTable& stored, std::size_t row, std::size_t p) {
         const std::size_t shownRow = lines_.row(p);
         if (!sameRow(shown_, shownRow, stored, row, amountWidth_, scratch_)) return false;
         overviewRow(stored, row, static_cast<int>(p) + 1, payer_.MDANOCENBROJ, row_);
+        // A payer moved to the other treasury keeps its orders of the first one's
+        // forms: the file of its new treasury would pay them from the wrong one.
+        const std::optional<TreasuryKind> treasury = formTreasury(row_[RowValue::form]);
+        if (kind_ && treasury && treasury != kind_) otherTreasury_.push_back(p);
         // Only a row whose amount the file refuses is ever named (treasury::refusal):
         // the others keep no label, which would weigh a large batch down.
         row_.set(RowValue::label, fileHolds(row_.amount) ? std::string() : orderLabel(shown_, shownRow));
@@ -121,6 +143,8 @@ private:
     const ui::TextTable& shown_;
     shell::StoredLines lines_;
     const registers::CurrentPayer& payer_;
+    std::optional<TreasuryKind> kind_;  // nothing for a kind of neither treasury, which the writer refuses
+    std::vector<std::size_t> otherTreasury_;  // positions of orders of the other treasury's forms
     std::size_t amountWidth_;
     shell::StoredLines::Take take_;
     std::string scratch_;

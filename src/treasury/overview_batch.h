@@ -36,7 +36,9 @@ struct OverviewBatch {
 // shown, built from the stored orders. An order no longer stored, or stored
 // otherwise than shown (edited, submitted or moved since the list was
 // loaded), refuses the batch naming it; so does a selection of more orders
-// than one file holds.
+// than one file holds. Then orders on forms of the other treasury than the
+// payer's (a payer moved since they were written) refuse it, named in grid
+// order, the first ten of them, the rest counted.
 OverviewBatch overviewBatch(const ui::TextTable& shown, const std::vector<int>& lines, const ui::TextTable& stored,
                             const registers::CurrentPayer& payer, const std::string& submissionDate,
                             const std::string& processingDate);

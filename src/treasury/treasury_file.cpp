@@ -14,6 +14,14 @@ namespace treasury {
 
 std::string trezorFolder() { return shell::dataSubfolder("TREZOR"); }
 
+std::vector<registers::PayerField> filePayerFields(std::initializer_list<registers::PayerField> rowFields) {
+    using P = registers::CurrentPayer;
+    std::vector<registers::PayerField> fields = {&P::MKRATENKAINSTITUCIJA, &P::MVIDNATREZOR, &P::MISPLAKJACINAZIV,
+                                                 &P::MISPLAKJACISEDISTE, &P::MPROGRAMAZADOLZUVA};
+    fields.insert(fields.end(), rowFields);
+    return fields;
+}
+
 namespace {
 
 // The producer's work as the shared flow runs it: the folder is recorded

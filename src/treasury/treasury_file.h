@@ -2,8 +2,11 @@
 // The one writer of treasury order files, called by every producer with its
 // batch: NAPRAVIFAJL(mode, input), and the order specification it prints.
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "registers/payer_as_loaded.h"
 #include "treasury/order_row.h"
 
 namespace treasury {
@@ -20,6 +23,13 @@ struct WorkBeforePlacing {
     std::function<bool(const std::string& kept)> run;
     std::string done;
 };
+
+// What of the payer the file and its specification carry: the abbreviation
+// (the file's name and header), the treasury kind (header and layout), the
+// name, seat and programme (the specification); then `rowFields`, what a
+// producer's rows or stored orders carry besides. A producer reads the payer
+// again for them before its file (registers/payer_as_loaded.h).
+std::vector<registers::PayerField> filePayerFields(std::initializer_list<registers::PayerField> rowFields = {});
 
 // The TREZOR folder of the data folder, made when missing, with its final slash.
 std::string trezorFolder();

@@ -1,7 +1,7 @@
 // The treasury orders overview frmVPregledTrezor: the unsubmitted orders of
-// one payer, narrowed by a filter; the selected orders, read again as stored,
-// go to a treasury order file and, once it is written and the user agrees,
-// are set submitted on the submission date.
+// one payer, narrowed by a filter; the selected orders and their payer, read
+// again as stored, go to a treasury order file and, once it is written and
+// the user agrees, are set submitted on the submission date.
 #include <memory>
 
 #include "listkit/filter_dialog.h"
@@ -9,6 +9,7 @@
 #include "listkit/selection_window.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/ui.h"
+#include "registers/payer_as_loaded.h"
 #include "registers/payer_selection.h"
 #include "shell/app_state.h"
 #include "shell/date_boxes.h"
@@ -106,6 +107,12 @@ void GENERIRAJFAJL(Overview& o) {
         return;
     const auto lines = listkit::selectedLines(*o.list);
     if (!lines) return;
+    // The file carries the payer as stored now: one corrected or moved since
+    // the list was loaded is refused until the list is loaded again. The rows
+    // carry its tax number (all but cash payments).
+    if (!registers::payerAsLoaded(o.MISPLAKJACIID, o.payer,
+                                  filePayerFields({&registers::CurrentPayer::MDANOCENBROJ})))
+        return;
     const std::string submission = ui::Ctl(WINDOW, "txtVPregledTrezorDataNaPodnesuvanje").date();
     // The selected rows are read where the grid holds them, the stored orders
     // one at a time as the database gives them.

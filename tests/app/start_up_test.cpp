@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "support/failing_disk.h"
 #include "support/file_bytes.h"
 #include "support/recording_interaction.h"
+#include "support/reserved_lock.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -110,49 +110,52 @@ std::string thisComputer() {
     return name;
 }
 
-// The database held by a copy that writes (which names its computer), by one
-// that only reads (which cannot), or a lock file that cannot be had: one
-// message naming the database, no window, the database as it was and nothing
-// made beside it.
+// The database held by a copy that writes (which names its computer) or by
+// one that only reads (which cannot), met as it stands, through a link, or
+// with the note beside it removed or replaced: one message naming the
+// database, no window, the database as it was and nothing made beside it.
 TEST(StartUp, ADatabaseAnotherCopyHoldsIsRefusedBeforeAnyWindow) {
+    namespace fs = std::filesystem;
     using State = shell::DatabaseState;
     const std::string why =
         ". Две копии на една база би ги поништувале промените една на друга и би ги испраќале налозите "
         "двапати, па оваа копија не се стартува. Затворете ја другата копија и стартувајте повторно.";
+    const auto asItStands = [](const fs::path&) {};
     const struct Case {
-        std::optional<State> holder;  // none: a folder stands where the lock file goes
-        std::function<std::string(const std::string& database)> shown;
+        const char* what;
+        State holder;
+        // Where the other copy's database is, from the data folder ("Kasavel.db" there).
+        std::string held;
+        // What becomes of the data folder once the other copy holds the database.
+        std::function<void(const fs::path& folder)> meanwhile;
+        bool named;
+        std::vector<std::string> names;
     } cases[] = {
-        {State::Writable,
-         [&](const std::string& database) {
-             return "Базата " + database + " веќе ја користи друга копија на програмата, на компјутерот " +
-                    thisComputer() + why;
-         }},
-        {State::ReadOnly,
-         [&](const std::string& database) {
-             return "Базата " + database + " веќе ја користи друга копија на програмата" + why;
-         }},
-        {std::nullopt,
-         [](const std::string& database) {
-             return "Не можам да проверам дали базата " + database +
-                    " ја користи друга копија на програмата, па програмата не се стартува.\r\n" + database +
-                    ".lock: Is a directory";
-         }},
+        {"a copy that writes", State::Writable, "Kasavel.db", asItStands, true, {"Kasavel.db", "Kasavel.db.lock"}},
+        {"a copy that reads", State::ReadOnly, "Kasavel.db", asItStands, false, {"Kasavel.db"}},
+        {"reached through a link", State::Writable, "shared/Kasavel.db", asItStands, true, {"Kasavel.db", "shared"}},
+        {"its note removed", State::Writable, "Kasavel.db",
+         [](const fs::path& folder) { fs::remove(folder / "Kasavel.db.lock"); }, false, {"Kasavel.db"}},
+        {"its note replaced", State::Writable, "Kasavel.db",
+         [](const fs::path& folder) {
+             fs::remove(folder / "Kasavel.db.lock");
+             std::ofstream(folder / "Kasavel.db.lock") << "сметководство-3\n";
+         },
+         false, {"Kasavel.db", "Kasavel.db.lock"}},
     };
     ASSERT_NE(thisComputer(), "");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.holder ? int(*c.holder) : -1);
+        SCOPED_TRACE(c.what);
         testing_support::TempFolder folder;
-        const std::string database = folder.file("Kasavel.db");
-        makeDatabase(database);
-        const std::string before = testing_support::fileBytes(database);
-        std::optional<OtherCopy> other;
-        if (c.holder) {
-            other.emplace(database, *c.holder);
-            ASSERT_TRUE(other->holds);
-        } else {
-            std::filesystem::create_directory(database + ".lock");
-        }
+        const fs::path held = folder.path() / c.held;
+        fs::create_directories(held.parent_path());
+        makeDatabase(held.string());
+        if (held != folder.path() / "Kasavel.db") fs::create_symlink(held, folder.path() / "Kasavel.db");
+        const std::string before = testing_support::fileBytes(held);
+        OtherCopy other(held.string(), c.holder);
+        ASSERT_TRUE(other.holds);
+        c.meanwhile(folder.path());
+        const std::string note = testing_support::fileBytes(held.string() + ".lock");
         testing_support::RecordingInteraction seam;
         const shell::AppState savedApp = shell::app();
         int status = 0;
@@ -161,13 +164,30 @@ TEST(StartUp, ADatabaseAnotherCopyHoldsIsRefusedBeforeAnyWindow) {
             status = shell::MAIN();
         }
         shell::app() = savedApp;
+        const std::string database = folder.file("Kasavel.db");
         EXPECT_EQ(status, 1);
-        EXPECT_EQ(seam.shown, std::vector<std::string>{"plain||" + c.shown(database)});
+        EXPECT_EQ(seam.shown, std::vector<std::string>{"plain||Базата " + database +
+                                                       " веќе ја користи друга копија на програмата" +
+                                                       (c.named ? ", на компјутерот " + thisComputer() : "") + why});
         EXPECT_FALSE(ui::windowExists("frmMain"));
         EXPECT_FALSE(ui::windowExists("frmLogon"));
-        EXPECT_EQ(testing_support::fileBytes(database), before);
-        EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Kasavel.db", "Kasavel.db.lock"}));
+        EXPECT_EQ(testing_support::fileBytes(held), before);
+        EXPECT_EQ(testing_support::fileBytes(held.string() + ".lock"), note);
+        EXPECT_EQ(namesIn(folder.path()), c.names);
     }
+}
+
+// A database whose lock cannot be asked for (here: gone since it was opened):
+// said with the database and the system's reason, and the start-up ends.
+TEST(StartUp, ADatabaseWhoseLockCannotBeAskedForIsSaid) {
+    testing_support::TempFolder folder;
+    const std::string database = folder.file("Kasavel.db");
+    testing_support::RecordingInteraction seam;
+    EXPECT_FALSE(shell::claimDatabase(database, shell::DatabaseState::Writable));
+    EXPECT_EQ(seam.shown, std::vector<std::string>{"plain||Не можам да проверам дали базата " + database +
+                                                   " ја користи друга копија на програмата, па програмата не се "
+                                                   "стартува.\r\n" +
+                                                   database + ": No such file or directory"});
 }
 
 // Which copies may run side by side: only those that read. A copy killed
@@ -198,6 +218,25 @@ TEST(StartUp, OnlyCopiesThatReadShareADatabaseAndAKilledOneKeepsNoneOut) {
         EXPECT_TRUE(shell::claimDatabase(database, c.claimant));
         EXPECT_EQ(seam.shown, std::vector<std::string>{});
     }
+}
+
+// A claim refused at start-up keeps its descriptor of the database until the
+// program ends: the start-up's connection, still open as the claim returns,
+// keeps its locks.
+TEST(StartUp, ARefusedClaimLeavesTheConnectionItsLocks) {
+    testing_support::TempFolder folder;
+    const std::string database = folder.file("Kasavel.db");
+    makeDatabase(database);
+    OtherCopy other(database, shell::DatabaseState::Writable);
+    ASSERT_TRUE(other.holds);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM Korisnici;", nullptr, nullptr, nullptr), SQLITE_OK);
+    testing_support::RecordingInteraction seam;
+    EXPECT_FALSE(shell::claimDatabase(database, shell::DatabaseState::Writable));
+    testing_support::expectReservedLockStands(database);
+    EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 }
 
 // A disk that fails the database as the program starts: the message names

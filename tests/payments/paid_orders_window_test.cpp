@@ -15,6 +15,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/ui/registry.h"
+#include "registers/isplakjaci_sql.h"
 #include "shell/app_state.h"
 #include "shell/vocabulary.h"
 #include "support/file_bytes.h"
@@ -36,6 +37,7 @@ protected:
         run(treasury::naloziCreate());
         run("INSERT INTO Konta VALUES (13, '404110', 'Нето', 1), (14, '401320', 'Данок', 1), "
             "(15, '711111', 'Приход', 1)");
+        run("UPDATE Isplakjaci SET KratenkaInstitucija = 'ABC', VidNaTrezor = 'TRZ', Programa = '11' WHERE ID = 1");
         saved = shell::app();
         shell::AppState& app = shell::app();
         app.DB = db;
@@ -76,13 +78,18 @@ void confirm(const std::string& window) {
     ui::detail::invoke(ui::detail::control(window, "cmdConfirm").on.click);
 }
 
+// Payer 1, of the state treasury, as the report holds it: read as stored,
+// as the dialog reads it again before its orders and file.
+registers::CurrentPayer payerOne() {
+    registers::CurrentPayer payer;
+    EXPECT_FALSE(registers::ISPLAKJACICITAJ(shell::app().DB, "1", payer).failed());
+    return payer;
+}
+
 // One paid item of a TRZ payer made into orders.
 void batchOfOneItem() {
-    registers::CurrentPayer payer;
-    payer.MKRATENKAINSTITUCIJA = "ABC";
-    payer.MVIDNATREZOR = "TRZ";
     payments::openPaidOrdersDialog(
-        "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
+        "1", payerOne(), testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));
 }
 
 // The names in `folder`; none while it has not been made.
@@ -114,11 +121,7 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsKeptNamedAndNe
         ui::detail::invoke(ui::detail::control(window, "cmdConfirm").on.click);
         sqlite3_commit_hook(db, nullptr, nullptr);
     };
-    registers::CurrentPayer payer;
-    payer.MKRATENKAINSTITUCIJA = "ABC";
-    payer.MVIDNATREZOR = "TRZ";
-    payer.MPROGRAMAZADOLZUVA = "11";
-    payer.MDANOCENBROJ = "4030000000001";
+    const registers::CurrentPayer payer = payerOne();
     const auto batch = [&] {
         payments::openPaidOrdersDialog(
             "1", payer, testing_support::itemTable({testing_support::itemRow({{26, "1"}, {27, "1"}, {32, "1"}})}));

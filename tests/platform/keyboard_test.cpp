@@ -288,7 +288,8 @@ TEST_F(Keyboard, DateBoxesHoldWhatIsTypedAndReadOnlyWholeDates) {
 }
 
 // What is pasted goes in as its keys typed would: a number box takes a
-// pasted 1.500,00 or 1,500.00 as 1500.00, and refuses whole what it cannot hold;
+// pasted 1.500,00 or 1,500.00 as 1500.00, and what it cannot take stands as
+// pasted, read as no number, never the number it held before;
 // one-line boxes hold a pasted line break or tab as the one blank they show,
 // and an edit box keeps its lines.
 TEST_F(Keyboard, PastedTextsAreTakenAsTheirKeysTyped) {
@@ -305,7 +306,8 @@ TEST_F(Keyboard, PastedTextsAreTakenAsTheirKeysTyped) {
         {Box::Number, "99999999", "1500,50", " 1500,50"},  // shown as pasted, reads as no number
         {Box::Number, "99999999", "1,500.00", "    1500"},
         {Box::Number, "9999999999999.99", "1,500.00", "         1500.00"},
-        {Box::Number, "99999999", "1,50.00", "       0"},  // refused whole: the box keeps its 0
+        {Box::Number, "99999999", "1,50.00", " 1,50.00"},  // stands as pasted, reads as no number
+        {Box::Number, "9999999999999.99", "1500 ден", "        1500 ден"},
         {Box::Number, "99999999", " 1 500", "    1500"},   // blanks stand around a number or between its groups
         {Box::Text, "", "NL1\nNL2", "NL1 NL2"},
         {Box::Text, "", "прв\r\nвтор\tтрет", "прв втор трет"},
@@ -329,6 +331,29 @@ TEST_F(Keyboard, PastedTextsAreTakenAsTheirKeysTyped) {
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box.text(), c.held);
     }
+}
+
+// A paste that stands as pasted, letters too, is mended where its
+// characters stand: a part of it selected and pasted over, then what the box
+// cannot read deleted, leaves a number it reads.
+TEST_F(Keyboard, APasteThatStandsAsPastedIsMendedWhereItsCharactersStand) {
+    const ui::Ctl box = ui::addNumberBox("frmKeys", "txtKept", "99999999");
+    auto* edit = static_cast<QLineEdit*>(widget("txtKept"));
+    edit->setFocus();
+    const auto paste = [&](const char* text) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    press(edit, "{SelectAll}");
+    paste("1500 ден");
+    EXPECT_EQ(box.text(), "1500 ден");
+    press(edit, "{ShiftLeft}{ShiftLeft}{ShiftLeft}");
+    paste("kn");
+    EXPECT_EQ(box.text(), " 1500 kn");
+    EXPECT_FALSE(box.numberValid());
+    press(edit, "{Backspace}{Backspace}{Backspace}");
+    EXPECT_EQ(box.text(), "    1500");
+    EXPECT_TRUE(box.numberValid());
 }
 
 TEST_F(Keyboard, UpperCaseMask) {

@@ -160,9 +160,10 @@ TEST(NumberMask, WhatMayBeTypedAndWhatItReadsAs) {
 // What a box with cents and a box of whole numbers make of a text, typed key
 // by key or pasted: the number it holds, or a refusal. A text that stands in
 // the box and reads as no number is refused by the box's name when the window
-// reads it; one with a key that cannot stand is cut short as it is typed and
-// not pasted at all. Of two kinds of separators the last stands before the
-// decimals and the others between groups of three.
+// reads it; one with a key that cannot stand is cut short as it is typed, and
+// pasted stands whole, to be refused by name all the same. Of two kinds of
+// separators the last stands before the decimals and the others between
+// groups of three.
 TEST(NumberMask, TextsAndWhatEachBoxMakesOfThem) {
     const std::string byName = "refused by name", keyRefused = "a key refused";
     struct Case {
@@ -204,18 +205,16 @@ TEST(NumberMask, TextsAndWhatEachBoxMakesOfThem) {
             ui::mask::NumberBox typed;
             const bool everyKey = ui::mask::typeNumber(mask, true, typed, c.text);
             ui::mask::NumberBox pasted{"7", 0, 1};
-            const bool taken = ui::mask::pasteNumber(mask, true, pasted, c.text);
+            ui::mask::pasteNumber(mask, true, pasted, c.text);
             const auto read = ui::mask::readNumber(mask, c.text);
+            EXPECT_EQ(pasted.text, c.text);
             if (expected == keyRefused) {
                 EXPECT_FALSE(everyKey);
-                EXPECT_FALSE(taken);
-                EXPECT_EQ(pasted.text, "7");
+                EXPECT_FALSE(read.has_value());
                 continue;
             }
             EXPECT_TRUE(everyKey);
             EXPECT_EQ(typed.text, c.text);
-            EXPECT_TRUE(taken);
-            EXPECT_EQ(pasted.text, c.text);
             if (expected == byName) {
                 EXPECT_FALSE(read.has_value());
                 EXPECT_FALSE(ui::mask::fitsNumber(mask, c.text));
@@ -353,13 +352,17 @@ TEST(NumberTyping, KeysTypedOneAfterTheOther) {
     }
 }
 
-// A paste goes in whole, as its keys typed one after the other would, or
-// not at all: no other number than the one pasted stands in the box.
-TEST(NumberTyping, APasteIsTakenWholeOrNotAtAll) {
+// A paste goes in as its keys typed one after the other would; one with a
+// key that typing refuses stands as it was pasted, on one line and without
+// the blanks around it, in place of the selection, where the box reads it as
+// no number it takes: never is what the box held kept, nor another number
+// than the one pasted made of it.
+TEST(NumberTyping, APasteGoesInAsTypedOrStandsAsPasted) {
     struct Case {
         const char* mask;
         const char* pasted;
-        const char* held;  // the box held "7", all of it selected
+        const char* held;       // "7", the box's whole text, selected
+        bool asPasted = false;  // typing refuses a key of it
     } cases[] = {
         {"9999999999999.99", "1.500,00", "1.500,00"},
         {"9999999999999.99", "1.500.000,00", "1.500.000,00"},
@@ -369,29 +372,40 @@ TEST(NumberTyping, APasteIsTakenWholeOrNotAtAll) {
         {"9999999999999.99", "1\u00A0500,00", "1500,00"},      // blanks between groups
         {"99999999", "15.000", "15.000"},
         {"99999999", "1.500,00", "1.500,00"},
-        {"9999999999999.99", "1.5.0", "7"},
         {"9999999999999.99", "1,500,00", "1,500,00"},          // stands, to be refused by the box's name
-        {"9999999999999.99", "1,50,00", "7"},
         {"9999999999999.99", "1,500.00", "1,500.00"},
-        {"9999999999999.99", "-1500", "7"},                    // the box takes no minus sign
-        {"9999999999999.99", "1.500,005", "7"},
         {"99999999", "1500,50", "1500,50"},                    // cents a box of whole numbers reads as no number
-        {"99999999", "1500,505", "7"},                         // a third decimal
-        {"99999999", "15 000 kn", "7"},
+        {"9999999999999.99", "1.5.0", "1.5.0", true},
+        {"9999999999999.99", "1..500", "1..500", true},
+        {"9999999999999.99", "1,50,00", "1,50,00", true},
+        {"9999999999999.99", "1,50.00", "1,50.00", true},
+        {"9999999999999.99", "-1500", "-1500", true},          // the box takes no minus sign
+        {"9999999999999.99", "1.500,005", "1.500,005", true},
+        {"99999999", "1500,505", "1500,505", true},             // a third decimal
+        {"99999999", " 1500 ден\r\n", "1500 ден", true},
+        {"99999999", "15 000\r\nkn", "15 000 kn", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mask) + " '" + c.pasted + "'");
         ui::mask::NumberBox box{"7", 0, 1};
-        const bool taken = ui::mask::pasteNumber(c.mask, false, box, c.pasted);
+        ui::mask::pasteNumber(c.mask, false, box, c.pasted);
         EXPECT_EQ(box.text, c.held);
-        EXPECT_EQ(taken, std::string(c.held) != "7");
-        // Typed key by key, a paste that is taken reaches the same text.
+        EXPECT_EQ(box.from, box.text.size());
+        EXPECT_EQ(box.to, box.from);
+        if (c.asPasted) {
+            EXPECT_FALSE(ui::mask::fitsNumber(c.mask, box.text) && ui::mask::parseNumber(c.mask, box.text) >= 0);
+            continue;
+        }
+        // Typed key by key, the blanks refused, a paste reaches the same text.
         ui::mask::NumberBox typed{"7", 0, 1};
         ui::mask::typeNumber(c.mask, false, typed, c.pasted);
-        if (taken) {
-            EXPECT_EQ(typed.text, box.text);
-        }
+        EXPECT_EQ(typed.text, box.text);
     }
+    // In place of the selection, the text around it kept.
+    ui::mask::NumberBox box{"1500", 1, 3};
+    ui::mask::pasteNumber("99999999", false, box, "ден");
+    EXPECT_EQ(box.text, "1ден0");
+    EXPECT_EQ(box.from, std::string("1ден").size());
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -20,11 +18,14 @@
 #include "support/recording_interaction.h"
 #include "support/short_busy_timeout.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged_user.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using shell::DatabaseState;
+using testing_support::asUnprivilegedUser;
+using testing_support::complain;
 
 void makeDatabase(const std::string& file) {
     sqlite3* db = nullptr;
@@ -127,24 +128,6 @@ TEST(DatabaseFile, HeldByAnotherProgramIsInUse) {
     EXPECT_EQ(opened.db, nullptr);
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-}
-
-// Runs `check` in a child process that may not write what a user without
-// rights may not write: as root, it gives up root first. The child's
-// complaints are on its standard error, its exit status is their count.
-template <class Check>
-void asUnprivilegedUser(Check check) {
-    EXPECT_EXIT(
-        {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(100);
-            std::_Exit(check());
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
-int complain(bool ok, const char* what) {
-    if (!ok) std::fprintf(stderr, "%s\n", what);
-    return ok ? 0 : 1;
 }
 
 // A read-only database opens for reading; a change says why it fails, in the

@@ -90,14 +90,16 @@ TEST(Vocabulary, NamesAreUniqueAndTextsWellFormed) {
                                                  "CPORFAJLNESINHRONIZIRAN", "CPORZADRZANZAPRAKJANJE",
                                                  "CPORZADRZANNEZACUVAN", "CPORNOVOIME",
                                                  "CPORZADRZANFOLDERNEDOSTAPEN", "CPORFOLDERNECITLIV",
-                                                 "CPORZAPISIZADRZANINECITLIVI", "CPORZAPISIZADRZANINEISCISTENI"};
+                                                 "CPORZAPISIZADRZANINECITLIVI", "CPORZAPISIZADRZANINEISCISTENI",
+                                                 "CPORISPLAKJACNEPOSTOIVEKJE", "CPORISPLAKJACIZMENET",
+                                                 "CPORNALOZIDRUGTREZOR", "CPORIUSTE"};
     EXPECT_EQ(endingWithBlank, appended);
 }
 
 TEST(Vocabulary, EveryKindIsComplete) {
     // A dropped or doubled line in the list changes one of these counts.
     const std::map<std::string_view, std::size_t> expected = {
-        {"CPOR", 145},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
+        {"CPOR", 149},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
         {"CTOOLTIP", 118}, {"CVALUE", 81}, {"COPT", 7}, {"STATUS", 2},
     };
     std::map<std::string_view, std::size_t> counted;

@@ -1,5 +1,5 @@
-// kasavel-hold-lock LOCKFILE COMPUTER: another copy of the program for a
-// scenario. Holds the lock file for writing as a copy does, recording COMPUTER
+// kasavel-hold-lock DATABASE COMPUTER: another copy of the program for a
+// scenario. Holds the database for writing as a copy does, recording COMPUTER
 // as its computer, says "held" on its standard output and waits to be killed.
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: kasavel-hold-lock LOCKFILE COMPUTER\n";
+        std::cerr << "usage: kasavel-hold-lock DATABASE COMPUTER\n";
         return 2;
     }
     const desktop::UseLock lock(argv[1], desktop::UseLock::Use::Writing, argv[2]);

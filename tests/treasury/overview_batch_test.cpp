@@ -148,6 +148,53 @@ TEST_F(OverviewBatch, AnOrderChangedOrDeletedSinceTheListLoadedRefusesTheBatchNa
     }
 }
 
+// A payer moved to the other treasury keeps its orders of the first one's
+// forms: they are refused, named in grid order, and form 76 (both
+// treasuries') passes; a changed order is named first, as the list must be
+// loaded again anyway.
+TEST_F(OverviewBatch, OrdersOfTheOtherTreasurysFormsAreRefusedNamingThem) {
+    ASSERT_TRUE(shell::MISCSQL1(db, "UPDATE Nalozi SET Obrazec = '92' WHERE ID = 8"));
+    struct Case {
+        const char* what;
+        const char* payerId;
+        std::vector<int> lines;
+        const char* kind;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"state-treasury forms of a health-fund payer", "1", {4, 1, 2, 3}, "FZM",
+         vocab::CPORNALOZIDRUGTREZOR + "4 (80) Ѓорѓи Ќосевски, 1 (60) Книжарница Жар, 2 (70) Трезорска сметка"},
+        {"health-fund forms of a state-treasury payer", "2", {1, 2, 3, 4}, "TRZ",
+         vocab::CPORNALOZIDRUGTREZOR + "6 (90) Аптека Зеле, 7 (91) Трезорска сметка, 8 (92) Буџет, "
+                                       "9 (94) Шпенд Чаушевски"},
+        {"form 76 alone", "1", {3}, "FZM", std::nullopt},
+        {"the payer's own forms", "2", {1, 2, 3, 4}, "FZM", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const treasury::OverviewBatch batch = batchOf(shown(c.payerId), c.lines, c.kind);
+        EXPECT_EQ(refusalOf(batch.failure), c.refusal);
+        EXPECT_EQ(batch.input.AGFAJL.empty(), c.refusal.has_value());
+    }
+    const ui::TextTable list = shown("1");
+    ASSERT_TRUE(shell::MISCSQL1(db, "BEGIN; UPDATE Nalozi SET Iznos = 0.08 WHERE ID = 2"));
+    EXPECT_EQ(refusalOf(batchOf(list, {1, 2}, "FZM").failure), vocab::CPORNALOGIZMENET + "2 (70) Трезорска сметка");
+    ASSERT_TRUE(shell::MISCSQL1(db, "ROLLBACK"));
+}
+
+// The first ten are named, the rest counted.
+TEST_F(OverviewBatch, ManyOrdersOfTheOtherTreasuryAreCounted) {
+    addOrders(12);
+    const ui::TextTable list = shown("1");
+    std::vector<int> lines;
+    for (int line = 1; line <= static_cast<int>(list.rows()); ++line) lines.push_back(line);
+    std::string named = "1 (60) Книжарница Жар, 2 (70) Трезорска сметка, 4 (80) Ѓорѓи Ќосевски";
+    for (int id = 101; id <= 107; ++id) named += ", " + std::to_string(id) + " (60) Книжарница Жар";
+    const treasury::OverviewBatch batch = treasury::storedOverviewBatch(db, list, lines, payerOf("FZM"), "20261210",
+                                                                        "20261211");
+    EXPECT_EQ(refusalOf(batch.failure), vocab::CPORNALOZIDRUGTREZOR + named + " " + vocab::CPORIUSTE + "5");
+}
+
 TEST_F(OverviewBatch, AnUnreadableAmountRefusesTheBatchNamingTheOrder) {
     ASSERT_TRUE(shell::MISCSQL1(db, "UPDATE Nalozi SET Iznos = 'xyz' WHERE ID = 2"));
     const ui::TextTable list = shown("1");

@@ -81,7 +81,7 @@ bool isAccelerator(std::string_view key) {
 Line parse(const std::string& text, int lineNumber) {
     static const std::map<std::string_view, Verb> verbs = {
         {"menu", Verb::Menu},     {"click", Verb::Click},       {"set", Verb::Set},
-        {"type", Verb::Type},
+        {"type", Verb::Type},     {"paste", Verb::Paste},
         {"enter", Verb::Enter},   {"leave", Verb::Leave},       {"dblclick", Verb::DblClick},
         {"header", Verb::Header}, {"cell", Verb::Cell},         {"key", Verb::Key},
         {"close", Verb::Close},   {"savefile", Verb::SaveFile}, {"openfile", Verb::OpenFile},
@@ -106,7 +106,7 @@ Line parse(const std::string& text, int lineNumber) {
             target(l, word(rest), true);
             if (!rest.empty()) throw Unreadable("extra text: " + text);
             break;
-        case Verb::Set: case Verb::Type:
+        case Verb::Set: case Verb::Type: case Verb::Paste:
             target(l, word(rest), true);
             l.value = value(rest, text);
             break;

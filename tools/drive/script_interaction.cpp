@@ -1,9 +1,11 @@
 #include "tools/drive/script_interaction.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -49,9 +51,32 @@ ud::Control& usable(const Line& l) {
     return *c;
 }
 
-// `set`, `click`, `dblclick` and `cell` move the focus first, as a user's hand does.
+QWidget* keyTarget(const ud::Control& c) {
+    QWidget* target = c.widget();
+    while (target->focusProxy()) target = target->focusProxy();
+    return target;
+}
+
+// Whether a widget takes the focus on a mouse press, as Qt decides it: its
+// focus policy, and its focus proxy's, hold ClickFocus.
+bool takesClickFocus(const QWidget* w) {
+    const QWidget* proxy = w;
+    while (proxy->focusProxy()) proxy = proxy->focusProxy();
+    return (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+           (proxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+}
+
+// `set`, `click`, `dblclick` and `cell` move the focus first, as a mouse press
+// on the control moves it: Qt gives the focus to the first enabled widget, from
+// the one pressed outwards to its window, that takes the focus on a click. A
+// push button or a box takes it; a link label takes none, and neither does
+// anything around it, so pressing one leaves the focus where it was.
 void focusOn(ud::Control& c) {
-    if (c.focusable()) ud::moveFocus(c.window(), &c);
+    for (QWidget* w = keyTarget(c); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->isEnabled() || !takesClickFocus(w)) continue;
+        if (ud::Control* to = ud::controlOf(w)) ud::moveFocus(to->window(), to);
+        return;
+    }
 }
 
 // `place`: where a window stands on the screen with its outer size, or where a
@@ -113,12 +138,6 @@ void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, con
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(target, &release);
-}
-
-QWidget* keyTarget(const ud::Control& c) {
-    QWidget* target = c.widget();
-    while (target->focusProxy()) target = target->focusProxy();
-    return target;
 }
 
 void pressKey(const ud::Control& c, Qt::Key key, const QString& text = {}) {
@@ -206,6 +225,7 @@ void ScriptInteraction::mainLoop() {
 }
 
 void ScriptInteraction::modalLoop(const std::string& window) {
+    ++modalsShown_;
     runUntil([&] { return !ui::windowExists(window); });
 }
 
@@ -229,12 +249,9 @@ void ScriptInteraction::run(const Line& l) {
                 }
                 throw Failed("no menu item " + l.value);
             }
-            case Verb::Click: {
-                ud::Control& c = usable(l);
-                focusOn(c);
-                if (ud::Control* still = ud::findControl(l.window, l.control)) ud::invoke(still->on.click);
+            case Verb::Click:
+                if (ud::Control* c = pressed(l)) ud::invoke(c->on.click);
                 return;
-            }
             case Verb::Set: {
                 ud::Control& c = usable(l);
                 if (c.readOnly()) throw Failed("control " + l.window + "." + l.control + " is read-only");
@@ -253,6 +270,12 @@ void ScriptInteraction::run(const Line& l) {
                 }
                 return;
             }
+            case Verb::Paste: {
+                // The clipboard holds VALUE, and Ctrl+V goes where the caret stands.
+                QGuiApplication::clipboard()->setText(QString::fromStdString(l.value));
+                pressKey(keyTarget(focused(l)), Qt::Key_V, Qt::ControlModifier);
+                return;
+            }
             case Verb::Enter: {
                 ud::Control& c = usable(l);
                 ud::focusByKey(c.window(), &c);
@@ -264,12 +287,9 @@ void ScriptInteraction::run(const Line& l) {
                 ud::focusNext(c.window());
                 return;
             }
-            case Verb::DblClick: {
-                ud::Control& c = usable(l);
-                focusOn(c);
-                if (ud::Control* still = ud::findControl(l.window, l.control)) ud::invoke(still->on.dblClick);
+            case Verb::DblClick:
+                if (ud::Control* c = pressed(l)) ud::invoke(c->on.dblClick);
                 return;
-            }
             case Verb::Header: {
                 ud::Control& c = usable(l);
                 if (c.on.headClick) {
@@ -375,6 +395,28 @@ void ScriptInteraction::run(const Line& l) {
     }
 }
 
+// `click` and `dblclick`: the mouse press moves the focus first. The click
+// reaches the control only if it is still there, visible and enabled: the
+// lost-focus handler of the control left (and a cell edit it commits) may hide
+// or disable it, as a table that no longer fits the page disables Print, and a
+// disabled button takes no click, so the line fails. A message, question,
+// dialog or modal window that came up meanwhile takes the mouse's release, as
+// a modal window takes every click on the windows under it: the press is lost
+// and nothing more happens. Nullptr when nothing is to be clicked.
+ud::Control* ScriptInteraction::pressed(const Line& l) {
+    ud::Control& c = usable(l);
+    const ud::Control* had = c.window().focus;
+    const std::string left = had && had != &c ? l.window + "." + had->name() : "";
+    const unsigned modalsBefore = modalsShown_;
+    focusOn(c);
+    ud::Control* still = ud::findControl(l.window, l.control);
+    if (!still || modalsShown_ != modalsBefore) return nullptr;
+    const char* lost = !still->visible() ? "hidden" : !still->enabled() ? "disabled" : nullptr;
+    if (!lost) return still;
+    throw Failed("control " + l.window + "." + l.control + " became " + lost + " when " +
+                 (left.empty() ? "it got the focus" : left + " lost the focus to it") + ": the click pressed nothing");
+}
+
 Line ScriptInteraction::answer(const std::string& what) {
     if (!kept_.empty()) {
         Line l = kept_.front();
@@ -390,6 +432,7 @@ Line ScriptInteraction::answer(const std::string& what) {
 }
 
 void ScriptInteraction::message(ui::MsgKind kind, std::string_view title, std::string_view text) {
+    ++modalsShown_;
     const char* name = kind == ui::MsgKind::Plain  ? "plain"
                        : kind == ui::MsgKind::Info ? "info"
                        : kind == ui::MsgKind::Stop ? "stop"
@@ -398,6 +441,7 @@ void ScriptInteraction::message(ui::MsgKind kind, std::string_view title, std::s
 }
 
 bool ScriptInteraction::question(std::string_view title, std::string_view text) {
+    ++modalsShown_;
     out_ << "msg question " << ui::quote(title) << " " << ui::quote(text);
     const Line a = answer("a question");
     if (a.verb != Verb::AnswerYes && a.verb != Verb::AnswerNo) {
@@ -410,6 +454,7 @@ bool ScriptInteraction::question(std::string_view title, std::string_view text) 
 }
 
 std::optional<std::string> ScriptInteraction::dialog(const ui::DialogRequest& r) {
+    ++modalsShown_;
     const bool asksBeforeReplacing = r.kind == ui::DialogKind::Save && r.replacing == ui::Replacing::DialogAsks;
     for (;;) {
         out_ << "dialog " << dialogName(r.kind) << " " << ui::quote(r.title);

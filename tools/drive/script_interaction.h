@@ -8,6 +8,10 @@
 #include "platform/ui/interaction.h"
 #include "tools/drive/script.h"
 
+namespace ui::detail {
+class Control;
+}
+
 namespace drive {
 
 // The program ended (its own end, or the script's): the exit status to report.
@@ -49,10 +53,15 @@ private:
     void run(const Line& line);
     // The answer to a question or dialog: a kept line, else the next line.
     Line answer(const std::string& what);
+    // The control a `click` or `dblclick` line presses, once the press moved
+    // the focus as a mouse does; nullptr when the press reaches nothing.
+    ui::detail::Control* pressed(const Line& line);
 
     Script& script_;
     std::ostream& out_;
     std::deque<Line> kept_;
+    // Messages, questions, dialogs and modal windows shown so far.
+    unsigned modalsShown_ = 0;
 };
 
 }  // namespace drive

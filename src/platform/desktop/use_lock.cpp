@@ -1,125 +1,83 @@
 #include "platform/desktop/use_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <string_view>
-#include <utility>
+#include <filesystem>
 
-#include "platform/text/utf8.h"
+#include "platform/desktop/holder_note.h"
 
 namespace desktop {
 
 namespace {
 
+// The one byte the lock takes. SQLite locks a database on its pending byte
+// at 1 GiB (0x40000000), the reserved byte after it and the 510 bytes of its
+// shared range (to 0x400001FF), and its data never reaches 2^48 bytes (at
+// most 2^32 pages of at most 64 KiB). The byte at 2^50 lies far beyond both,
+// so this lock never meets a lock of SQLite's, not even one of this process's
+// own connections, nor a byte SQLite reads or writes, which counts on a
+// server that keeps other programs off a locked range.
+constexpr off_t guardByte = off_t{1} << 50;
+
 // Open-file-description locks: unlike a process's record locks they belong to
-// the open file, so no other descriptor of the same process can drop them by
-// closing, and two claims in one process keep each other out as two
-// processes do. The system passes them to a shared folder's server like any
-// record lock.
-struct flock wholeFile(short type) {
-    struct flock lock{};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;  // to the end, however long the file grows
-    return lock;
-}
+// the open file, so neither another descriptor's close nor SQLite's unlocking
+// drops them, and two claims in one process keep each other out as two
+// processes do. Against SQLite's record locks they count only where the
+// ranges meet, which they never do. The system passes them to a shared
+// folder's server like any record lock.
+struct flock guard(short type) { return {.l_type = type, .l_whence = SEEK_SET, .l_start = guardByte, .l_len = 1}; }
 
-// Where the system refuses to write (the file's or its folder's rights, a
-// read-only disk), as opposed to a failure of the disk itself.
-bool refusesWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-// The computer a holder for writing recorded: the file's first line, when it
-// is text; nothing when the file holds none.
-std::string recordedComputer(int fd) {
-    char bytes[HOST_NAME_MAX + 2];
-    const ssize_t read = ::pread(fd, bytes, sizeof bytes, 0);
-    if (read <= 0) return {};
-    std::string_view line(bytes, static_cast<std::size_t>(read));
-    line = line.substr(0, line.find('\n'));
-    return utf8::valid(line) && !utf8::showsNothing(line) ? std::string(line) : std::string();
-}
-
-// Only a help for the copy kept out: a name that cannot be written leaves it
-// without one, and the lock guards as well.
-bool recordComputer(int fd, const std::string& computer) {
-    const std::string line = computer + "\n";
-    return ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size()) &&
-           ::ftruncate(fd, static_cast<off_t>(line.size())) == 0;
+// The note beside the database file itself, where a copy that reached the
+// file through a link looks too.
+std::string notePath(const std::string& path) {
+    std::error_code unresolved;
+    const std::filesystem::path file = std::filesystem::canonical(path, unresolved);
+    return (unresolved ? path : file.string()) + ".lock";
 }
 
 }  // namespace
 
 UseLock::UseLock(const std::string& path, Use use, const std::string& computer) {
-    // Never waits on a pipe standing at the path.
-    constexpr int flags = O_CLOEXEC | O_NONBLOCK;
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
-    if (fd_ < 0 && use == Use::Reading && refusesWriting(errno)) {
-        fd_ = ::open(path.c_str(), O_RDONLY | flags);
-        // No copy that writes has held it: each one makes the file first.
-        if (fd_ < 0 && errno == ENOENT) return;
-    }
-    if (fd_ < 0) {
-        fail(path, errno);
+    const auto fail = [&] { reason_ = path + ": " + std::strerror(errno); };
+    // A copy that only reads opens it for reading: it may have no right to
+    // write it. Never waits on a pipe standing at the path.
+    database_ = ::open(path.c_str(), (use == Use::Writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
+    struct stat file{};
+    if (database_ < 0 || ::fstat(database_, &file) != 0) {
+        fail();
         return;
     }
     const short type = use == Use::Writing ? F_WRLCK : F_RDLCK;
     // A holder that lets go between the two questions below is asked about again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        struct flock lock = wholeFile(type);
-        if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) {
+        struct flock lock = guard(type);
+        if (::fcntl(database_, F_OFD_SETLK, &lock) == 0) {
             state_ = State::Held;
-            if (use == Use::Writing) recordComputer(fd_, computer);
+            if (use == Use::Writing) note_ = recordHolder(notePath(path), file, computer);
             return;
         }
-        struct flock holder = wholeFile(type);  // asks for the lock that keeps this one out
-        if ((errno != EAGAIN && errno != EACCES) || ::fcntl(fd_, F_OFD_GETLK, &holder) != 0) {
-            fail(path, errno);
+        struct flock holder = guard(type);  // asks for the lock that keeps this one out
+        if ((errno != EAGAIN && errno != EACCES) || ::fcntl(database_, F_OFD_GETLK, &holder) != 0) {
+            fail();
             return;
         }
         if (holder.l_type == F_UNLCK) continue;
-        // Copies that share it for reading record no computer: what the file
-        // says then is an earlier holder's.
-        if (holder.l_type == F_WRLCK) holder_ = recordedComputer(fd_);
+        // Copies that share it for reading record no computer.
+        if (holder.l_type == F_WRLCK) holder_ = recordedHolder(notePath(path), file);
         break;
     }
     // Also when holders came and went as fast as they were asked about: one holds it.
     state_ = State::Taken;
-    release();
 }
 
-void UseLock::fail(const std::string& path, int error) {
-    state_ = State::Failed;
-    reason_ = path + ": " + std::strerror(error);
-    release();
-}
-
-UseLock::~UseLock() { release(); }
-
-UseLock::UseLock(UseLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      state_(std::exchange(other.state_, State::Unheld)),
-      holder_(std::move(other.holder_)),
-      reason_(std::move(other.reason_)) {}
-
-UseLock& UseLock::operator=(UseLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        fd_ = std::exchange(other.fd_, -1);
-        state_ = std::exchange(other.state_, State::Unheld);
-        holder_ = std::move(other.holder_);
-        reason_ = std::move(other.reason_);
-    }
-    return *this;
-}
-
-void UseLock::release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+UseLock::~UseLock() {
+    if (note_ >= 0) ::close(note_);
+    if (database_ >= 0) ::close(database_);
 }
 
 std::string computerName() {

@@ -25,7 +25,8 @@ public:
     std::string text() const override {
         const std::string& mask = editor_->numberMask;
         const std::string held = mask::numberText(mask, boxText(edit_->text()));
-        return held.size() < mask.size() ? std::string(mask.size() - held.size(), ' ') + held : held;
+        const std::size_t shown = utf8::length(held);  // a paste kept as it was may hold letters
+        return shown < mask.size() ? std::string(mask.size() - shown, ' ') + held : held;
     }
     void setText(std::string_view v) override {
         Quiet quiet(edit_);

@@ -12,7 +12,9 @@ namespace {
 // Keeps out what reaches the editor around its typing (Backspace, Delete, an
 // input method): only a text on its way to a number that fits the mask, by
 // keys typed at the caret, stands in it ("1.00,00" after "1." may become
-// 1.700,00).
+// 1.700,00). A paste that stands as it was pasted is none, and is mended by
+// deleting: the editor undoes only an edit that leaves such a text for one
+// that is not.
 class NumberGuard : public QValidator {
 public:
     explicit NumberGuard(NumberEdit* edit) : QValidator(edit), edit_(edit) {}
@@ -35,15 +37,18 @@ NumberEdit::NumberEdit(QWidget* parent, std::string maskText) : LineEdit(parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// The editor counts positions in UTF-16 units, the typing in bytes of UTF-8:
+// they part where a paste kept as it was holds letters.
 mask::NumberBox NumberEdit::held() const {
-    const bool selected = hasSelectedText();
-    const auto from = static_cast<std::size_t>(selected ? selectionStart() : cursorPosition());
-    return {s(text()), from, from + static_cast<std::size_t>(selectedText().size())};
+    const QString shown = text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const auto bytes = [&](qsizetype units) { return s(shown.left(units)).size(); };
+    return {s(shown), bytes(from), bytes(from + selectedText().size())};
 }
 
 void NumberEdit::hold(const mask::NumberBox& before, const mask::NumberBox& after) {
     if (after.text != before.text || after.from != before.from || after.to != before.to)
-        replaceText(after.text, static_cast<int>(after.from));
+        replaceText(after.text, static_cast<int>(q(std::string_view(after.text).substr(0, after.from)).size()));
 }
 
 void NumberEdit::typeKeys(const QString& keys) {

@@ -1,9 +1,9 @@
 #pragma once
 // The editor of number boxes and of the number cells of grids: it takes only
 // keys and deletions that leave a text which more keys typed at the caret
-// make a number fitting its mask (mask::typeNumber), and a paste only whole
-// (mask::pasteNumber); it holds the number as typed, without the blanks that
-// right-align it.
+// make a number fitting its mask (mask::typeNumber), and a paste whole, or as
+// it was pasted where the box cannot take it (mask::pasteNumber); it holds the
+// number as typed, without the blanks that right-align it.
 #include <string>
 
 #include "platform/ui/line_edit.h"

@@ -50,14 +50,19 @@ bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_v
     return all;
 }
 
-bool pasteNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view text) {
+void pasteNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view text) {
     std::string keys;
     for (const std::string_view k : utf8::chars(text))
         if (!isBlank(k)) keys += k;
     NumberBox typed = box;
-    if (!typeNumber(mask, minus, typed, keys)) return false;
-    box = typed;
-    return true;
+    if (typeNumber(mask, minus, typed, keys)) {
+        box = typed;
+        return;
+    }
+    const std::string line = utf8::oneLine(text);
+    const std::string_view pasted = utf8::trimBlanks(line);
+    box.text = box.text.substr(0, box.from) + std::string(pasted) + box.text.substr(box.to);
+    box.from = box.to = box.from + pasted.size();
 }
 
 }  // namespace ui::mask

@@ -20,11 +20,13 @@ struct NumberBox {
 // is refused unless `minus`. True when every key was taken.
 bool typeNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view keys);
 
-// A pasted text goes in as its keys typed would, or not at all: blanks and
-// line breaks, which stand around a number or between its groups, are
-// dropped, and when any other key would be refused the box keeps what it held
-// and false is returned, so that no other number than the one pasted stands
-// in the box.
-bool pasteNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view text);
+// A pasted text goes in as its keys typed would when every key is taken:
+// blanks and line breaks, which stand around a number or between its groups,
+// are dropped. A paste any other key of which would be refused stands in
+// place of the selection as it was pasted (on one line, without the blanks
+// around it), as cents typed into a box of whole numbers stand: no other
+// number than the one pasted stands in the box, and the save refuses the box
+// by its name rather than keeping what it held.
+void pasteNumber(std::string_view mask, bool minus, NumberBox& box, std::string_view text);
 
 }  // namespace ui::mask

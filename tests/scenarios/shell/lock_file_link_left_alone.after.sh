@@ -1,0 +1,2 @@
+cat ../elsewhere.txt
+ls
