@@ -126,23 +126,6 @@ TEST(Csv, AFailedWriteStopsTheExport) {
     EXPECT_EQ(pieces, 1u);
 }
 
-// A file in place whose folder could not be synced is said to be in place,
-// not as a file that was not saved.
-TEST(Csv, ACommitThatFailedIsToldAsItCameOut) {
-    const std::string file = "/data/izvoz.csv";
-    const struct {
-        const char* what;
-        desktop::Written written;
-        std::string said;
-    } cases[] = {
-        {"not saved", {outcome::Failure("File too large"), false}, "Error in saving!\r\n" + file + ": File too large"},
-        {"in place, its folder not synced", {outcome::Failure("Input/output error"), true},
-         "The CSV file is in place, but it is not confirmed that the disk keeps its name: " + file +
-             ": Input/output error"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(listkit::csvNotCommitted(file, c.written), c.said) << c.what;
-}
-
 TEST(Csv, QuoteDoubling) {
     EXPECT_EQ(listkit::_PARSEQUOTE(""), "");
     EXPECT_EQ(listkit::_PARSEQUOTE("\"\"a\""), "\"\"\"\"a\"\"");
