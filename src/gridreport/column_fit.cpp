@@ -73,9 +73,13 @@ void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Me
     if (s.WIDEST.size() != columns) {
         s.WIDEST.assign(columns, "");
         s.SIZES.assign(columns, 0);
+        std::string line;
         for (std::size_t row = 0; row < s.LINES; ++row)
             for (std::size_t c = 0; c < columns; ++c) {
-                const std::string_view text = utf8::trimBlanks(cellText(s, row, c));
+                // Measured on one line, as Truncate prints it.
+                line.assign(cellText(s, row, c));
+                printedCell(line, false);
+                const std::string_view text = utf8::trimBlanks(line);
                 if (const double width = measure(text, size); width > s.SIZES[c]) {
                     s.SIZES[c] = width;
                     s.WIDEST[c] = text;

@@ -246,21 +246,28 @@ std::string_view longestFitting(std::string_view text, double width, double size
 }
 
 CellCut firstLine(std::string_view text, double width, bool wordWrap, double size, const Measure& measure) {
+    if (wordWrap) return continuationLine(text, 0, width, size, measure);
     const std::string_view t = utf8::trimBlanks(text);
     if (measure(t, size) <= width) return {std::string(t), 0};
-    if (!wordWrap) return {std::string(longestFitting(text, width, size, measure)), 0};
-    const std::string_view part = wrapped(text, width, size, measure);
-    return {std::string(part), part.size()};
+    return {std::string(longestFitting(text, width, size, measure)), 0};
 }
 
 CellCut continuationLine(std::string_view text, std::size_t offset, double width, double size,
                          const Measure& measure) {
     const std::string_view rest = text.substr(std::min(offset, text.size()));
-    if (trimmedFits(rest, width, size, measure)) return {std::string(utf8::trimBlanks(rest)), 0};
-    const std::string_view part = wrapped(rest, width, size, measure);
+    // A line break ends the line: the text up to it is wrapped on its own.
+    const std::size_t lineBreak = rest.find('\n');
+    const std::string_view part = rest.substr(0, lineBreak);
+    if (trimmedFits(part, width, size, measure)) {
+        const std::size_t next = lineBreak == std::string_view::npos ? text.size() : offset + lineBreak + 1;
+        // Line breaks and blanks at the end of a cell make no lines of their own.
+        const bool more = text.find_first_not_of(" \n", next) != std::string_view::npos;
+        return {std::string(utf8::trimBlanks(part)), more ? next : 0};
+    }
+    const std::string_view fitting = wrapped(part, width, size, measure);
     // A rest whose first character is wider than the column ends the cell.
-    if (part.empty()) return {"", 0};
-    return {std::string(part), offset + part.size()};
+    if (fitting.empty()) return {"", 0};
+    return {std::string(fitting), offset + fitting.size()};
 }
 
 std::string cutCaption(std::string_view caption, double width, double size, const Measure& measure) {

@@ -99,6 +99,21 @@ ReportState startReport(const ReportRequest& r, const GridSource& grid, std::vec
     return s;
 }
 
+void printedCell(std::string& text, bool wordWrap) {
+    if (text.find_first_of("\r\n\t") == std::string::npos) return;
+    if (!wordWrap) {
+        text = utf8::oneLine(text);
+        return;
+    }
+    std::size_t to = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') continue;  // the LF ends the pair
+        text[to++] = c == '\r' ? '\n' : c == '\t' ? ' ' : c;
+    }
+    text.resize(to);
+}
+
 std::string PDFSTRIPCOMMA(std::string_view text, char decimalPoint) {
     const std::string t = trimmed(text);
     std::string digits;

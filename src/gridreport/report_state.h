@@ -113,6 +113,12 @@ inline std::string_view cellText(const ReportState& s, std::size_t row, std::siz
     return s.ADATA->cell(row, column);
 }
 
+// A cell's text as the lines of a page print it. A page's line holds no line
+// break or TAB: under Truncate a line break (CR LF, CR or LF) or a TAB is a
+// blank, as a one-line box shows it (utf8::oneLine); under Word Wrap a line
+// break becomes one LF, where the cell goes on in a new line, and a TAB a blank.
+void printedCell(std::string& text, bool wordWrap);
+
 // PDFSTRIPCOMMA: the digits and decimal points of a formatted number, "-" in
 // front for "-", "DB" or a pair of parentheses; the thousands separator is dropped.
 std::string PDFSTRIPCOMMA(std::string_view text, char decimalPoint = '.');

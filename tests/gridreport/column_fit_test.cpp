@@ -27,6 +27,12 @@ TEST(GridReportColumns, WidthsFromCellsAndCaptions) {
     EXPECT_EQ(t.status2, "Total Width : 30.00 out of 100.00");
 }
 
+// A cell is measured as Truncate prints it: a line break or a TAB a blank.
+TEST(GridReportColumns, LineBreaksMeasuredAsBlanks) {
+    const auto rows = table({{"ab\r\ncd"}, {"ab\rc"}, {"a\nbc"}, {"a\tb"}});
+    EXPECT_EQ(report(rows, {""}).COLUMNARR[0].width, 5);
+}
+
 TEST(GridReportColumns, FontSizeScalesTheWidths) {
     const auto rows = table({{"123456"}});
     auto s = report(rows, {"ID"});

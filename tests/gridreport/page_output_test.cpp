@@ -181,6 +181,41 @@ TEST(GridReportCells, TruncateAndWordWrap) {
     EXPECT_EQ(continuationLine("a bcd", 2, 0.5, 12, measure).offset, 0u);
 }
 
+// A line break inside a cell (CR LF, CR or LF) starts a new line under Word
+// Wrap and is a blank under Truncate; a TAB is a blank under both.
+TEST(GridReportCells, LineBreaks) {
+    const auto lines = [](std::string text, bool wordWrap, double width) {
+        printedCell(text, wordWrap);
+        CellCut cut = firstLine(text, width, wordWrap, 12, measure);
+        std::vector<std::string> out{cut.text};
+        while (cut.offset > 0) out.push_back((cut = continuationLine(text, cut.offset, width, 12, measure)).text);
+        return out;
+    };
+    using L = std::vector<std::string>;
+    const struct {
+        const char* text;
+        bool wordWrap;
+        double width;
+        L expected;
+    } cases[] = {
+        {"Прв ред\r\nВтор ред", true, 20, L{"Прв ред", "Втор ред"}},
+        {"Прв ред\rВтор ред", true, 20, L{"Прв ред", "Втор ред"}},
+        {"Прв ред\nВтор ред", true, 20, L{"Прв ред", "Втор ред"}},
+        {"Прв ред\r\nВтор ред", false, 20, L{"Прв ред Втор ред"}},
+        {"Прв ред\rВтор ред", false, 20, L{"Прв ред Втор ред"}},
+        {"Прв ред\nВтор ред", false, 8, L{"Прв ред "}},
+        {"Прв\tред", true, 20, L{"Прв ред"}},
+        {"Прв\tред", false, 20, L{"Прв ред"}},
+        // Each line wrapped on its own.
+        {"ALPHA BETA GAMMA\nDELTA", true, 12, L{"ALPHA BETA ", "GAMMA", "DELTA"}},
+        // An empty line stays; line breaks at the end make no lines.
+        {"a\r\n\r\nb\r\n\r\n", true, 5, L{"a", "", "b"}},
+        {"\nb", true, 5, L{"", "b"}},
+        {"\r\n", true, 5, L{""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.wordWrap, c.width), c.expected) << testing::PrintToString(c.text);
+}
+
 TEST(GridReportPages, WrappedColumnsPrintContinuationLines) {
     Report r(table({{"ALPHA BETA GAMMA", "one two six four"}}), {"A", "B"});
     r.v.lengthyLine = WordWrap;
