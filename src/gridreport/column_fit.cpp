@@ -77,9 +77,13 @@ void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Me
         for (std::size_t row = 0; row < s.LINES; ++row)
             for (std::size_t c = 0; c < columns; ++c) {
                 // Measured on one line, as Truncate prints it.
-                line.assign(cellText(s, row, c));
-                printedCell(line, false);
-                const std::string_view text = utf8::trimBlanks(line);
+                std::string_view text = cellText(s, row, c);
+                if (utf8::breaksLine(text)) {
+                    line.assign(text);
+                    printedCell(line, false);
+                    text = line;
+                }
+                text = utf8::trimBlanks(text);
                 if (const double width = measure(text, size); width > s.SIZES[c]) {
                     s.SIZES[c] = width;
                     s.WIDEST[c] = text;

@@ -100,7 +100,7 @@ ReportState startReport(const ReportRequest& r, const GridSource& grid, std::vec
 }
 
 void printedCell(std::string& text, bool wordWrap) {
-    if (text.find_first_of("\r\n\t") == std::string::npos) return;
+    if (!utf8::breaksLine(text)) return;
     if (!wordWrap) {
         text = utf8::oneLine(text);
         return;

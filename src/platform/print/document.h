@@ -58,10 +58,10 @@ struct Page {
     // mark for a character without a glyph or runs two words together.
     void text(double row, double col, std::string_view text, const Font& font = {}, Align align = Align::Left) {
         const auto at = static_cast<std::uint32_t>(chars.size());
-        if (text.find_first_of("\r\n\t") == std::string_view::npos)
-            chars.append(text);
-        else
+        if (utf8::breaksLine(text))
             chars.append(utf8::oneLine(text));
+        else
+            chars.append(text);
         chars.push_back('\0');
         const auto size = static_cast<std::uint32_t>(chars.size() - 1 - at);
         texts.push_back({row, col, at, size, fontIndex(font), align});
