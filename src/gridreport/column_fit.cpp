@@ -57,6 +57,12 @@ double PDFPRINTLEN(const std::string& text, double size, const std::string& font
 
 double naturalWidth(const ReportState& s, std::size_t c) { return std::max(s.SIZES[c], s.HEADERSIZES[c]); }
 
+bool printedWhole(const ReportState& s, std::size_t c) {
+    return s.COLUMNARR[c].justify == 1 || (c < s.NUMBERCOLUMNS.size() && s.NUMBERCOLUMNS[c]);
+}
+
+double narrowestWidth(const ReportState& s, std::size_t c) { return printedWhole(s, c) ? naturalWidth(s, c) : 0; }
+
 void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Measure& measure) {
     const std::size_t columns = s.ADATA->columns();
     if (!s.ACOLWIDTHS.empty()) {
@@ -122,7 +128,9 @@ Tally PDFPRINTCOLTALLY(ReportState& s, bool spread) {
                 natural += hundredths(naturalWidth(s, c)) + 200;
             }
         const long long printable = hundredths(s.MAXCOL2);
-        if (natural < printable) {
+        // The spread only widens: a natural table that leaves less than the
+        // 5 mm it keeps short would be narrowed, every column below its texts.
+        if (natural + 500 <= printable) {
             const long long content = natural - 200 * n;
             for (std::size_t c = 0; c < s.COLUMNARR.size(); ++c)
                 if (s.COLUMNARR[c].included())

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gridreport/number_columns.h"
 #include "gridreport/paper.h"
 #include "gridreport/texts.h"
 #include "platform/text/numbers.h"
@@ -59,6 +60,7 @@ ReportState startReport(const ReportRequest& r, const GridSource& grid, std::vec
     else if (grid.rows)
         s.ADATA = std::shared_ptr<const ui::TextTable>(std::shared_ptr<void>(), grid.rows);  // not owned
     s.LINES = s.ADATA->rows();
+    s.NUMBERCOLUMNS = numberColumns(*s.ADATA);
 
     s.FONTNUMBER = 1;
     for (std::size_t i = 0; i < FONTSIZESSTR.size(); ++i)

@@ -76,6 +76,8 @@ struct ReportState {
     // The widest content text of each column, found by the first measure;
     // a later measure at another size needs only these (see Measure).
     std::vector<std::string> WIDEST;
+    // Whether each column holds numbers (number_columns.h), which are never cut.
+    std::vector<bool> NUMBERCOLUMNS;
     std::vector<SumColumn> SUMARR;
     std::vector<double> _ASUM, TOTALARR;
     std::vector<MergeRow> MERGEHEAD;

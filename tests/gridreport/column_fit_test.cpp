@@ -105,6 +105,29 @@ TEST(GridReportFit, SpreadLeavesANaturalTableThatFillsThePage) {
     EXPECT_EQ(s.CURCOL1, 5);
 }
 
+// The spread widens the columns to end 5 mm short of the printable width; a
+// natural table closer to it than that keeps its widths rather than having
+// every column narrowed below its texts.
+TEST(GridReportFit, SpreadNeverNarrowsAColumn) {
+    const auto rows = table({{"250000.00"}});  // natural 9 mm, the table 11
+    const struct {
+        double printable, width, table;
+    } cases[] = {
+        {11, 9, 11},   // the natural table fills the page
+        {12, 9, 11},   // 1 mm to spare: narrowing would cut the amount
+        {15.99, 9, 11},
+        {16, 9, 11},   // exactly 5 mm to spare: spread, and nothing changes
+        {21, 14, 16},  // widened
+    };
+    for (const auto& c : cases) {
+        auto s = report(rows, {""});
+        s.MAXCOL2 = c.printable;
+        EXPECT_TRUE(PDFPRINTCOLTALLY(s, true).fits) << c.printable;
+        EXPECT_DOUBLE_EQ(s.COLUMNARR[0].width, c.width) << c.printable;
+        EXPECT_DOUBLE_EQ(s.CURCOL1, c.table) << c.printable;
+    }
+}
+
 TEST(GridReportMeasure, OneFixedScreenFont) {
     EXPECT_EQ(PRINTLEN("", 12), 0);
     const double w = PRINTLEN("Износ 123", 12);

@@ -11,6 +11,8 @@
 #include "gridreport/grid_methods.h"
 #include "gridreport/grid_pdf.h"
 #include "gridreport/pdf_file.h"
+#include "gridreport/settings_encoding.h"
+#include "platform/ini/ini_file.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/ui.h"
 #include "support/current_folder.h"
@@ -292,6 +294,35 @@ TEST_F(GridPdf, ALineBreakInACellIsABlankUnderTruncate) {
     for (const char* t : {"Прв ред Втор ред", "Еден Два Три Четири"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement mark\n" << text;
+}
+
+// A saved column list whose amount column is narrower than its amounts, with
+// nothing else in the file to measure the widths again, does not cut them.
+TEST_F(GridPdf, ASavedWidthDoesNotCutAnAmount) {
+    ui::defineWindow({.name = "frmLista", .title = "Листа", .width = 1000, .height = 600});
+    ui::TextTable t(3);
+    t.appendRow({"1", tooWideForPortrait(), "  250000.00"});
+    t.appendRow({"2", "Бојан", "    1234.50"});
+    ui::addGrid("frmLista", "grdLista").headers({"ID", "Назив", "Износ"}).widths({50, 200, 80}).justify({0, 0, 0}).rows(std::move(t));
+    ini::File saved;
+    const std::string section = "frmLista_grdLista";
+    saved.write(section, "controlname", section);
+    saved.write(section, "gridprintdata1",
+                gridreport::ATOC({shell::ValueList{"ID", 5.0, 1.0}, shell::ValueList{"Назив", 200.0, 1.0},
+                                  shell::ValueList{"Износ", 3.0, 1.0}}));
+    std::ofstream("reports.cfg", std::ios::binary) << saved.bytes();
+    std::string amountWidth;
+    actInModal = [&] {
+        amountWidth = ui::Ctl("pdfgrid", "columns").rows().at(2, 1);
+        ui::Ctl("pdfgrid", "paperorientation").value(1);  // Landscape: the table fits
+        ui::detail::invoke(ui::detail::control("pdfgrid", "browseprint1").on.click);
+    };
+    const std::string path = folder.file("iznosi.pdf");
+    exportTo(path);
+    ASSERT_EQ(seam.shown.back(), "open|" + path);
+    EXPECT_EQ(amountWidth, gridreport::mm2(gridreport::PRINTLEN("250000.00", 12)));
+    const std::string text = testing_support::pdfText(path);
+    for (const char* amount : {"250000.00", "1234.50"}) EXPECT_NE(text.find(amount), std::string::npos) << text;
 }
 
 TEST_F(GridPdf, CancelInTheSettingsWindowOpensNothing) {
