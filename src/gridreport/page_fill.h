@@ -17,8 +17,11 @@ public:
     // Whether the page is full with its rows down to row r: a further line
     // would leave less room above the printable end than the page's end needs
     // below its last row (a line; with sums an empty line and the running
-    // totals; a line more for the footer).
-    bool full(double r) const { return r + reserve_ >= end_; }
+    // totals; a line more for the footer), or the end of the page drawn below
+    // it (the running totals, the footer, the page number at the bottom)
+    // would pass the paper's edge, as it would over a bottom margin narrower
+    // than that end.
+    bool full(double r) const { return r + reserve_ >= end_ || r + h_ + below_ > paper_; }
 
     // Whether the page ends before line `line` (from 0) of a row of `lines`
     // lines when that line would come at row r. A row starts the next page
@@ -33,7 +36,7 @@ public:
     void rowPlaced() { holdsRows_ = true; }
 
 private:
-    double h_, end_, reserve_;
+    double h_, end_, paper_, reserve_ = 0, below_ = 0;
     bool holdsRows_ = false;
 };
 

@@ -334,6 +334,55 @@ TEST(GridReportPages, RowsKeepTheirLinesOnOnePage) {
     }
 }
 
+// Nothing is printed past the paper: the rows end above the printable end,
+// and the end of each page (running totals, footer, page number at the
+// bottom) stays on the paper also over a bottom margin narrower than it.
+TEST(GridReportPages, NothingIsPrintedPastThePaper) {
+    const struct {
+        const char* what;
+        int fontEntry;  // 1 is 8 points, 5 is 12, 8 is 18
+        double bottom;
+        bool footer, sums;
+        int pagination;
+    } cases[] = {
+        {"12 points, the margin holds the page's end", 5, 20, true, false, PageNoBottom},
+        {"18 points: footer and page number need more than the margin", 8, 20, true, false, PageNoBottom},
+        {"a narrow margin with totals", 5, 5, true, true, PageNoBottom},
+        {"no margin, the page number at the bottom", 1, 0, false, false, PageNoBottom},
+        {"no margin, the footer alone", 8, 0, true, false, PageNoTop},
+        {"no margin, totals", 5, 0, false, true, PageNoOff},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportRequest request;
+        request.rows = ui::TextTable(2);
+        for (int i = 1; i <= 60; ++i) request.rows.appendRow({i % 7 == 0 ? rowOf(i, 4) : rowOf(i, 1), "1"});
+        request.captions = {"N", "Износ"};
+        if (c.sums) request.sums = {{false, ""}, {true, "999"}};
+        Report r(ui::TextTable(), {}, {}, request);
+        r.v.lengthyLine = WordWrap;
+        r.v.fontEntry = c.fontEntry;
+        r.v.bottom = c.bottom;
+        r.v.pagination = c.pagination;
+        if (c.footer) r.v.footer = "Подножје";
+        const double h = lineHeight(r.v.fontSize()), B = r.v.height - r.v.bottom;
+        const print::Document doc = r.pages();
+        ASSERT_GT(doc.pages.size(), 1u);
+        for (std::size_t i = 0; i < doc.pages.size(); ++i) {
+            const print::Page& p = doc.pages[i];
+            for (const print::Text& t : p.texts) {
+                const std::string_view text = p.textOf(t);
+                const double bottom = t.row + p.fontOf(t).size / 72 * 25.4;
+                EXPECT_LE(bottom, r.v.height) << text << " on page " << i + 1;
+                if (text.starts_with("R")) {
+                    EXPECT_LE(t.row + h, B) << text << " on page " << i + 1;
+                }
+            }
+            for (const print::Line& l : p.lines) EXPECT_LE(std::max(l.row1, l.row2), r.v.height) << "page " << i + 1;
+        }
+    }
+}
+
 // A row that starts the next page counts in that page's totals, not in the
 // running totals of the page it left.
 TEST(GridReportPages, ARowMovedToTheNextPageCountsThere) {
