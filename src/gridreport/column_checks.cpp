@@ -23,7 +23,7 @@ std::optional<double> typedWidth(std::string_view value) {
 bool PDFCOLUMNSIZEVERIFY(ReportState& s, SelectedColumn c, double width) {
     Column* column = selected(s, c);
     if (!column) return true;
-    if (width < naturalWidth(s, *c) && column->justify == 1) return false;
+    if (width < narrowestWidth(s, *c)) return false;
     column->width = width;
     return true;
 }

@@ -16,8 +16,9 @@ using SelectedColumn = std::optional<std::size_t>;  // 0-based
 std::optional<double> typedWidth(std::string_view value);
 
 // PDFCOLUMNSIZEVERIFY: a width (mm) the column may take: not below its
-// widest text and caption, or narrower for a left- or centre-justified
-// column, whose texts are then cut or wrapped. An accepted width is stored.
+// widest text and caption, or narrower for a column that is not printed
+// whole (column_fit.h), whose texts are then cut or wrapped. An accepted
+// width is stored.
 bool PDFCOLUMNSIZEVERIFY(ReportState& s, SelectedColumn c, double width);
 // PDFCOLUMNSELECTED: the include flag from the include entry, 1 "Yes" and any
 // other value left out; always accepts.

@@ -57,6 +57,12 @@ double PDFPRINTLEN(const std::string& text, double size, const std::string& font
 
 double naturalWidth(const ReportState& s, std::size_t c) { return std::max(s.SIZES[c], s.HEADERSIZES[c]); }
 
+bool printedWhole(const ReportState& s, std::size_t c) {
+    return s.COLUMNARR[c].justify == 1 || (c < s.NUMBERCOLUMNS.size() && s.NUMBERCOLUMNS[c]);
+}
+
+double narrowestWidth(const ReportState& s, std::size_t c) { return printedWhole(s, c) ? naturalWidth(s, c) : 0; }
+
 void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Measure& measure) {
     const std::size_t columns = s.ADATA->columns();
     if (!s.ACOLWIDTHS.empty()) {
@@ -73,9 +79,17 @@ void PDFCALCULATECOLUMNSIZES(ReportState& s, std::string_view fontSize, const Me
     if (s.WIDEST.size() != columns) {
         s.WIDEST.assign(columns, "");
         s.SIZES.assign(columns, 0);
+        std::string line;
         for (std::size_t row = 0; row < s.LINES; ++row)
             for (std::size_t c = 0; c < columns; ++c) {
-                const std::string_view text = utf8::trimBlanks(cellText(s, row, c));
+                // Measured on one line, as Truncate prints it.
+                std::string_view text = cellText(s, row, c);
+                if (utf8::breaksLine(text)) {
+                    line.assign(text);
+                    printedCell(line, false);
+                    text = line;
+                }
+                text = utf8::trimBlanks(text);
                 if (const double width = measure(text, size); width > s.SIZES[c]) {
                     s.SIZES[c] = width;
                     s.WIDEST[c] = text;
@@ -114,7 +128,9 @@ Tally PDFPRINTCOLTALLY(ReportState& s, bool spread) {
                 natural += hundredths(naturalWidth(s, c)) + 200;
             }
         const long long printable = hundredths(s.MAXCOL2);
-        if (natural < printable) {
+        // The spread only widens: a natural table that leaves less than the
+        // 5 mm it keeps short would be narrowed, every column below its texts.
+        if (natural + 500 <= printable) {
             const long long content = natural - 200 * n;
             for (std::size_t c = 0; c < s.COLUMNARR.size(); ++c)
                 if (s.COLUMNARR[c].included())

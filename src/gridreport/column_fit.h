@@ -64,8 +64,9 @@ struct Tally {
     std::string status1, status2;
 };
 
-// PDFPRINTCOLTALLY: spreads the columns when `spread` is on, sets CURCOL1 and
-// tests the fit against MAXCOL2.
+// PDFPRINTCOLTALLY: spreads the columns when `spread` is on and the natural
+// table ends at least 5 mm short of MAXCOL2, sets CURCOL1 and tests the fit
+// against MAXCOL2.
 Tally PDFPRINTCOLTALLY(ReportState& s, bool spread);
 
 // Status bar item 2: "Total Width : 187.50 out of 175.90".
@@ -73,5 +74,13 @@ std::string widthStatus(const ReportState& s);
 
 // The natural width of column c: the larger of its content and caption widths.
 double naturalWidth(const ReportState& s, std::size_t c);
+
+// Whether column c is printed whole, never cut: a right-justified column and
+// a column of numbers (number_columns.h), whatever its justification.
+bool printedWhole(const ReportState& s, std::size_t c);
+// The narrowest width column c may take, however it comes by its width (typed
+// in the column list, restored from the saved settings): its natural width
+// when it is printed whole, else 0.
+double narrowestWidth(const ReportState& s, std::size_t c);
 
 }  // namespace gridreport

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gridreport/page_fill.h"
 #include "gridreport/page_output.h"
 #include "gridreport/table_columns.h"
 #include "platform/text/utf8.h"
@@ -22,18 +23,18 @@ double scaleFor(double width, double height) {
 class Drawer {
 public:
     Drawer(const ReportState& s, const Settings& v, const Measure& measure)
-        : s_(s), v_(v), measure_(measure), columns_(s) {
+        : s_(s), v_(v), measure_(measure), columns_(s), fill_(s, v) {
         size_ = v.fontSize();
         out_.scale = f_ = scaleFor(v.width, v.height);
         out_.top = previewTop + (usableHeight - v.height * f_) / 2 + 10;
         out_.left = previewLeft + (usableWidth - v.width * f_) / 2 + 10;
         out_.bottom = out_.top + v.height * f_;
         out_.right = out_.left + v.width * f_;
-        yB_ = out_.top + (v.height - v.bottom) * f_;
-        y_ = out_.top + v.top * f_;
+        r_ = v.top;
         x_ = out_.left + (v.centre ? (v.width - s.CURCOL1) / 2 : v.left) * f_;
         T_ = s.CURCOL1 * f_;
-        h_ = lineHeight(size_) * f_;
+        lineMm_ = lineHeight(size_);
+        h_ = lineMm_ * f_;
     }
 
     PagePreview run() {
@@ -44,25 +45,40 @@ public:
             mergedHeader();
         else
             rule();
-        top_ = y_;
+        top_ = y();
         std::vector<std::string> captions;
         for (std::size_t c : columns_.included())
             captions.push_back(cutCaption(s_.COLUMNARR[c].caption, s_.COLUMNARR[c].width, size_, measure_));
         cells(captions);
         rule();
-        for (std::size_t row = 0; row < s_.LINES; ++row) {
-            std::vector<std::string> texts;
-            for (std::size_t c : columns_.included()) texts.emplace_back(cellText(s_, row, c));
-            for (const auto& line : columns_.rowLines(texts, v_.lengthyLine == WordWrap, size_, measure_)) cells(line);
-            if (y_ + h_ >= yB_) break;  // the first page is full
-            if (v_.rowLines) rule();
-        }
+        rows();
         close();
         keepToPage();
         return std::move(out_);
     }
 
 private:
+    // The rows the printed first page holds, line by line as it holds them.
+    void rows() {
+        for (std::size_t row = 0; row < s_.LINES; ++row) {
+            std::vector<std::string> texts;
+            for (std::size_t c : columns_.included()) texts.emplace_back(cellText(s_, row, c));
+            const auto lines = columns_.rowLines(std::move(texts), v_.lengthyLine == WordWrap, size_, measure_);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (fill_.endsBefore(i, lines.size(), r_)) return;
+                cells(lines[i]);
+            }
+            fill_.rowPlaced();
+            if (fill_.full(r_)) return;
+            if (v_.rowLines) rule();
+        }
+    }
+
+    // The current row in pixels: r_ counts mm down the page, as the page
+    // output counts them, so that both decide alike where the page ends.
+    double y() const { return out_.top + r_ * f_; }
+    void advance(double lines) { r_ += lines * lineMm_; }
+
     double length(std::string_view text) const { return measure_(text, size_) * f_; }
     double right() const { return x_ + T_ - f_; }
     double columnLine(std::size_t k) const { return x_ + columns_.columnLine(k) * f_; }
@@ -71,7 +87,7 @@ private:
         out_.lines.push_back({row, from, row, to, std::move(text)});
     }
     void down(double col, double from, double to) { out_.lines.push_back({from, col, to, col, {}}); }
-    void rule() { across(y_, x_, right()); }
+    void rule() { across(y(), x_, right()); }
     // A text drawn as a line of its length from `from`; an empty one draws nothing.
     void text(double row, double from, std::string_view t) {
         if (!t.empty()) across(row, from, from + length(t), std::string(t));
@@ -79,18 +95,18 @@ private:
 
     void pageNumber() {
         const std::string t = s_.msg(Msg::PageNo) + "1";
-        text(y_, x_ + T_ - length(t), t);
-        y_ += h_;
+        text(y(), x_ + T_ - length(t), t);
+        advance(1);
     }
     // A page header or the footer, centred on the table, measured at the body size.
     void centred(std::string_view t) {
-        text(y_ + h_ / 2, x_ + (T_ - length(t)) / 2, t);
-        y_ += 2 * h_;
+        text(y() + h_ / 2, x_ + (T_ - length(t)) / 2, t);
+        advance(2);
     }
 
     // One line of cells, each text placed by its column's justification.
     void cells(const std::vector<std::string>& texts) {
-        const double row = y_ + h_ / 2;
+        const double row = y() + h_ / 2;
         double c = x_;
         for (std::size_t k = 0; k < texts.size(); ++k) {
             const std::string_view t = utf8::trimBlanks(texts[k]);
@@ -104,7 +120,7 @@ private:
                 text(row, c + column.width / 2 * f_ - len / 2, t);
             c += cell;
         }
-        y_ += h_;
+        advance(1);
     }
 
     void mergedHeader() {
@@ -113,15 +129,15 @@ private:
             const auto [start, end] = columns_.span(m);
             if (end <= start) continue;
             const std::string_view t = utf8::trimBlanks(m.text);
-            text(y_ + h_ / 2, x_ + start * f_ + (end - start - measure_(t, size_)) / 2 * f_, t);
-            across(y_ + h_, x_ + start * f_, x_ + end * f_);
+            text(y() + h_ / 2, x_ + start * f_ + (end - start - measure_(t, size_)) / 2 * f_, t);
+            across(y() + h_, x_ + start * f_, x_ + end * f_);
         }
-        down(x_, y_, y_ + h_);
-        down(right(), y_, y_ + h_);
+        down(x_, y(), y() + h_);
+        down(right(), y(), y() + h_);
         if (v_.columnLines)
             for (std::size_t k = 1; k <= columns_.included().size(); ++k)
-                if (!columns_.insideMergedRange(k)) down(columnLine(k), y_, y_ + h_);
-        y_ += h_;
+                if (!columns_.insideMergedRange(k)) down(columnLine(k), y(), y() + h_);
+        advance(1);
     }
 
     // Nothing is drawn outside the page: a table wider than the page, or margins
@@ -147,10 +163,10 @@ private:
     // The end of the table, the footer and the page number at the bottom.
     void close() {
         rule();
-        down(x_, top_, y_);
+        down(x_, top_, y());
         if (v_.columnLines)
-            for (std::size_t k = 1; k <= columns_.included().size(); ++k) down(columnLine(k), top_, y_);
-        down(right(), top_, y_);
+            for (std::size_t k = 1; k <= columns_.included().size(); ++k) down(columnLine(k), top_, y());
+        down(right(), top_, y());
         if (const auto footer = utf8::trimBlanks(v_.footer); !footer.empty()) centred(footer);
         if (v_.pagination == PageNoBottom) pageNumber();
     }
@@ -160,7 +176,8 @@ private:
     const Measure& measure_;
     const TableColumns columns_;
     PagePreview out_;
-    double size_ = 0, f_ = 1, yB_ = 0, y_ = 0, x_ = 0, T_ = 0, h_ = 0, top_ = 0;
+    double size_ = 0, f_ = 1, r_ = 0, x_ = 0, T_ = 0, lineMm_ = 0, h_ = 0, top_ = 0;
+    PageFill fill_;
 };
 
 }  // namespace

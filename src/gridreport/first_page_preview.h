@@ -2,7 +2,8 @@
 // The first-page preview of the report settings window: a schematic drawing of
 // the report's first page in pixels of the window, each text drawn as a line
 // as long as the text would be on paper, the rules and column lines where the
-// printer puts them, page number 1. Plain C++, no window.
+// printer puts them, page number 1, and the rows and lines the printed first
+// page holds (page_fill.h). Plain C++, no window.
 #include <string>
 #include <vector>
 

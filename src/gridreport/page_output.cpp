@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gridreport/page_fill.h"
 #include "gridreport/paper.h"
 #include "gridreport/table_columns.h"
 #include "platform/text/utf8.h"
@@ -35,20 +36,18 @@ bool trimmedFits(std::string_view text, double width, double size, const Measure
 class Writer {
 public:
     Writer(ReportState& s, const Settings& v, Target target, const Measure& measure, const PageSink& sink)
-        : s_(s), v_(v), pdf_(target == Target::Pdf), measure_(measure), sink_(sink), columns_(s) {
+        : s_(s), v_(v), pdf_(target == Target::Pdf), measure_(measure), sink_(sink), columns_(s), fill_(s, v) {
         size_ = v.fontSize();
         h_ = lineHeight(size_);
         T_ = s.CURCOL1;
         L_ = v.centre ? (v.width - T_) / 2 : v.left;
-        B_ = v.height - v.bottom;
     }
 
     void run() {
         startPage();
-        const bool footer = !utf8::trimBlanks(v_.footer).empty();
         for (std::size_t row = 0; row < s_.LINES; ++row) {
             placeRow(row);
-            if (r_ + (s_.hasSums() ? 3 * h_ : h_) + (footer ? h_ : 0) >= B_)
+            if (fill_.full(r_))
                 breakPage();
             else if (v_.rowLines)
                 rule(r_);
@@ -80,6 +79,7 @@ private:
 
     void startPage() {
         page_ = {};
+        fill_.pageStarted();
         r_ = v_.top;
         if (v_.pagination == PageNoTop) {
             pageNumber();
@@ -133,20 +133,29 @@ private:
         }
     }
 
+    // A row's lines stay on one page unless the row is longer than a page:
+    // nothing is placed below the printable end.
     void placeRow(std::size_t row) {
         std::vector<std::string> cells;
+        std::vector<std::pair<std::size_t, double>> amounts;  // what the row adds to the sum columns
         for (std::size_t c : columns_.included()) {
             std::string t(cellText(s_, row, c));
             if (s_.sumColumn(c)) {
                 t = formatPicture(plainNumber(t), s_.SUMARR[c].picture);
-                s_.TOTALARR[c] += plainNumber(t);
+                amounts.emplace_back(c, plainNumber(t));
             }
             cells.push_back(std::move(t));
         }
-        for (const auto& line : columns_.rowLines(cells, v_.lengthyLine == WordWrap, size_, measure_)) {
-            placeLine(r_, line);
+        const auto lines = columns_.rowLines(std::move(cells), v_.lengthyLine == WordWrap, size_, measure_);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (fill_.endsBefore(i, lines.size(), r_)) breakPage();
+            // The row counts in the totals of the page that shows its first line.
+            if (i == 0)
+                for (const auto& [c, amount] : amounts) s_.TOTALARR[c] += amount;
+            placeLine(r_, lines[i]);
             r_ += h_;
         }
+        fill_.rowPlaced();
     }
 
     std::vector<std::string> totalsLine() const {
@@ -208,9 +217,10 @@ private:
     const bool pdf_;
     const Measure& measure_;
     const PageSink& sink_;
-    double size_ = 0, h_ = 0, T_ = 0, L_ = 0, B_ = 0, r_ = 0, top_ = 0;
+    double size_ = 0, h_ = 0, T_ = 0, L_ = 0, r_ = 0, top_ = 0;
     int pageNo_ = 1;
     const TableColumns columns_;
+    PageFill fill_;
     print::Page page_;
 };
 
@@ -246,21 +256,28 @@ std::string_view longestFitting(std::string_view text, double width, double size
 }
 
 CellCut firstLine(std::string_view text, double width, bool wordWrap, double size, const Measure& measure) {
+    if (wordWrap) return continuationLine(text, 0, width, size, measure);
     const std::string_view t = utf8::trimBlanks(text);
     if (measure(t, size) <= width) return {std::string(t), 0};
-    if (!wordWrap) return {std::string(longestFitting(text, width, size, measure)), 0};
-    const std::string_view part = wrapped(text, width, size, measure);
-    return {std::string(part), part.size()};
+    return {std::string(longestFitting(text, width, size, measure)), 0};
 }
 
 CellCut continuationLine(std::string_view text, std::size_t offset, double width, double size,
                          const Measure& measure) {
     const std::string_view rest = text.substr(std::min(offset, text.size()));
-    if (trimmedFits(rest, width, size, measure)) return {std::string(utf8::trimBlanks(rest)), 0};
-    const std::string_view part = wrapped(rest, width, size, measure);
+    // A line break ends the line: the text up to it is wrapped on its own.
+    const std::size_t lineBreak = rest.find('\n');
+    const std::string_view part = rest.substr(0, lineBreak);
+    if (trimmedFits(part, width, size, measure)) {
+        const std::size_t next = lineBreak == std::string_view::npos ? text.size() : offset + lineBreak + 1;
+        // Line breaks and blanks at the end of a cell make no lines of their own.
+        const bool more = text.find_first_not_of(" \n", next) != std::string_view::npos;
+        return {std::string(utf8::trimBlanks(part)), more ? next : 0};
+    }
+    const std::string_view fitting = wrapped(part, width, size, measure);
     // A rest whose first character is wider than the column ends the cell.
-    if (part.empty()) return {"", 0};
-    return {std::string(part), offset + part.size()};
+    if (fitting.empty()) return {"", 0};
+    return {std::string(fitting), offset + fitting.size()};
 }
 
 std::string cutCaption(std::string_view caption, double width, double size, const Measure& measure) {

@@ -26,7 +26,9 @@ std::string_view longestFitting(std::string_view text, double width, double size
 
 // The cells of one line of the table, one per included column, cut or wrapped
 // to their widths (the lengthy-line setting); `offset` counts the bytes of
-// each cell already placed, 0 when nothing is left.
+// each cell already placed, 0 when nothing is left. The texts are as
+// printedCell makes them: under Word Wrap a LF ends a line, and the next
+// line goes on after it.
 struct CellCut {
     std::string text;
     std::size_t offset = 0;

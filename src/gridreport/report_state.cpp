@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gridreport/number_columns.h"
 #include "gridreport/paper.h"
 #include "gridreport/texts.h"
 #include "platform/text/numbers.h"
@@ -59,6 +60,7 @@ ReportState startReport(const ReportRequest& r, const GridSource& grid, std::vec
     else if (grid.rows)
         s.ADATA = std::shared_ptr<const ui::TextTable>(std::shared_ptr<void>(), grid.rows);  // not owned
     s.LINES = s.ADATA->rows();
+    s.NUMBERCOLUMNS = numberColumns(*s.ADATA);
 
     s.FONTNUMBER = 1;
     for (std::size_t i = 0; i < FONTSIZESSTR.size(); ++i)
@@ -97,6 +99,21 @@ ReportState startReport(const ReportRequest& r, const GridSource& grid, std::vec
                 if (s.sumColumn(c)) s._ASUM[c] += plainNumber(cellText(s, row, c));
     }
     return s;
+}
+
+void printedCell(std::string& text, bool wordWrap) {
+    if (!utf8::breaksLine(text)) return;
+    if (!wordWrap) {
+        text = utf8::oneLine(text);
+        return;
+    }
+    std::size_t to = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') continue;  // the LF ends the pair
+        text[to++] = c == '\r' ? '\n' : c == '\t' ? ' ' : c;
+    }
+    text.resize(to);
 }
 
 std::string PDFSTRIPCOMMA(std::string_view text, char decimalPoint) {

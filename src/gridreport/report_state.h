@@ -76,6 +76,8 @@ struct ReportState {
     // The widest content text of each column, found by the first measure;
     // a later measure at another size needs only these (see Measure).
     std::vector<std::string> WIDEST;
+    // Whether each column holds numbers (number_columns.h), which are never cut.
+    std::vector<bool> NUMBERCOLUMNS;
     std::vector<SumColumn> SUMARR;
     std::vector<double> _ASUM, TOTALARR;
     std::vector<MergeRow> MERGEHEAD;
@@ -112,6 +114,12 @@ std::size_t rowCount(const ReportRequest& request, const GridSource& grid);
 inline std::string_view cellText(const ReportState& s, std::size_t row, std::size_t column) {
     return s.ADATA->cell(row, column);
 }
+
+// A cell's text as the lines of a page print it. A page's line holds no line
+// break or TAB: under Truncate a line break (CR LF, CR or LF) or a TAB is a
+// blank, as a one-line box shows it (utf8::oneLine); under Word Wrap a line
+// break becomes one LF, where the cell goes on in a new line, and a TAB a blank.
+void printedCell(std::string& text, bool wordWrap);
 
 // PDFSTRIPCOMMA: the digits and decimal points of a formatted number, "-" in
 // front for "-", "DB" or a pair of parentheses; the thousands separator is dropped.

@@ -1,9 +1,11 @@
 #include "gridreport/settings_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "gridreport/column_fit.h"
 #include "gridreport/paper.h"
 #include "gridreport/settings_file.h"
 #include "gridreport/texts.h"
@@ -49,6 +51,9 @@ void PDFGRIDINIT(Run& r) {
             Column c = (*stored->columns)[i];
             c.justify = r.s.AJUSTIFY[i];
             r.s.COLUMNARR[i] = c;
+            // A width the column list would refuse (the rows may have changed
+            // since it was saved) gives way to the column's measured width.
+            r.s.COLUMNARR[i].width = std::max(c.width, narrowestWidth(r.s, i));
         }
         showColumns(r);
     }

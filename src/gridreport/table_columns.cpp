@@ -35,11 +35,12 @@ double TableColumns::spanTo(int last) const {
 
 TableColumns::Span TableColumns::span(const MergeRow& m) const { return {spanTo(m.from - 1), spanTo(m.to)}; }
 
-std::vector<std::vector<std::string>> TableColumns::rowLines(const std::vector<std::string>& cells, bool wordWrap,
+std::vector<std::vector<std::string>> TableColumns::rowLines(std::vector<std::string> cells, bool wordWrap,
                                                              double size, const Measure& measure) const {
     std::vector<std::vector<std::string>> lines(1);
     std::vector<std::size_t> offsets;
     for (std::size_t k = 0; k < included_.size(); ++k) {
+        printedCell(cells[k], wordWrap);
         const CellCut cut = firstLine(cells[k], column(k).width, wordWrap, size, measure);
         lines[0].push_back(cut.text);
         offsets.push_back(cut.offset);

@@ -34,8 +34,8 @@ public:
 
     // The lines a row takes, one cell per included column: its first line cut
     // or wrapped to the widths, then continuation lines while a wrapped cell
-    // has text left.
-    std::vector<std::vector<std::string>> rowLines(const std::vector<std::string>& cells, bool wordWrap, double size,
+    // has text left or goes on after a line break (printedCell).
+    std::vector<std::vector<std::string>> rowLines(std::vector<std::string> cells, bool wordWrap, double size,
                                                    const Measure& measure) const;
 
 private:

@@ -10,25 +10,40 @@ namespace {
 using namespace gridreport;
 
 TEST(GridReportColumnChecks, WidthsAColumnMayTake) {
-    const ui::TextTable rows = report_fixture::table({{"12345", "Ана Петровска"}});
-    // The number column is right-justified, the name left-justified.
-    ReportState s = report_fixture::report(rows, {"ID", "Име"}, {1, 0});
+    // One millimetre a character. The overviews and reports align every column
+    // left: their amounts are refused a width below their texts all the same.
+    const ui::TextTable rows = report_fixture::table({
+        {"12345", "Ана Петровска", "  250000.00", "  1111100", "15.12.2026", "000001"},
+        {"7", "Бојан", "    1234.50", "       50", "16.12.2026", "000020"},
+    });
+    ReportState s = report_fixture::report(rows, {"ID", "Име", "Износ", "Бруто", "Датум", "Шифра"}, {1, 0, 0, 0, 0, 2});
     struct Case {
+        const char* what;
         SelectedColumn column;
         double width;
         bool accepted;
         double stored;  // the column's width afterwards
     } cases[] = {
-        {0, 6, true, 6},           // wider than its texts
-        {0, 5, true, 5},           // as wide as its widest text
-        {0, 4.99, false, 5},       // narrower: a number would lose digits
-        {1, 3, true, 3},           // a name may be cut or wrapped
-        {std::nullopt, 1, true, 3}, // nothing selected: nothing stored
-        {7, 1, true, 3},
+        {"right-justified, wider than its texts", 0, 6, true, 6},
+        {"right-justified, as wide as its widest text", 0, 5, true, 5},
+        {"right-justified, narrower: a number would lose digits", 0, 4.99, false, 5},
+        {"a name may be cut or wrapped", 1, 3, true, 3},
+        {"left-justified amounts, narrower", 2, 3, false, 9},
+        {"left-justified amounts, as wide as the widest", 2, 9, true, 9},
+        {"left-justified whole amounts, narrower", 3, 3, false, 7},
+        {"a date is text", 4, 2, true, 2},
+        {"a code with its leading zeros is text", 5, 2, true, 2},
+        {"nothing selected: nothing stored", std::nullopt, 1, true, 0},
+        {"beyond the columns: nothing stored", 7, 1, true, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PDFCOLUMNSIZEVERIFY(s, c.column, c.width), c.accepted) << c.width;
-        EXPECT_EQ(s.COLUMNARR[c.column && *c.column < 2 ? *c.column : 1].width, c.stored) << c.width;
+        SCOPED_TRACE(c.what);
+        const std::vector<Column> before = s.COLUMNARR;
+        EXPECT_EQ(PDFCOLUMNSIZEVERIFY(s, c.column, c.width), c.accepted);
+        if (c.column && *c.column < s.COLUMNARR.size())
+            EXPECT_EQ(s.COLUMNARR[*c.column].width, c.stored);
+        else
+            for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(s.COLUMNARR[i].width, before[i].width);
     }
 }
 

@@ -27,6 +27,12 @@ TEST(GridReportColumns, WidthsFromCellsAndCaptions) {
     EXPECT_EQ(t.status2, "Total Width : 30.00 out of 100.00");
 }
 
+// A cell is measured as Truncate prints it: a line break or a TAB a blank.
+TEST(GridReportColumns, LineBreaksMeasuredAsBlanks) {
+    const auto rows = table({{"ab\r\ncd"}, {"ab\rc"}, {"a\nbc"}, {"a\tb"}});
+    EXPECT_EQ(report(rows, {""}).COLUMNARR[0].width, 5);
+}
+
 TEST(GridReportColumns, FontSizeScalesTheWidths) {
     const auto rows = table({{"123456"}});
     auto s = report(rows, {"ID"});
@@ -97,6 +103,29 @@ TEST(GridReportFit, SpreadLeavesANaturalTableThatFillsThePage) {
     s.COLUMNARR[0].include = 2;  // nothing included
     EXPECT_TRUE(PDFPRINTCOLTALLY(s, true).fits);
     EXPECT_EQ(s.CURCOL1, 5);
+}
+
+// The spread widens the columns to end 5 mm short of the printable width; a
+// natural table closer to it than that keeps its widths rather than having
+// every column narrowed below its texts.
+TEST(GridReportFit, SpreadNeverNarrowsAColumn) {
+    const auto rows = table({{"250000.00"}});  // natural 9 mm, the table 11
+    const struct {
+        double printable, width, table;
+    } cases[] = {
+        {11, 9, 11},   // the natural table fills the page
+        {12, 9, 11},   // 1 mm to spare: narrowing would cut the amount
+        {15.99, 9, 11},
+        {16, 9, 11},   // exactly 5 mm to spare: spread, and nothing changes
+        {21, 14, 16},  // widened
+    };
+    for (const auto& c : cases) {
+        auto s = report(rows, {""});
+        s.MAXCOL2 = c.printable;
+        EXPECT_TRUE(PDFPRINTCOLTALLY(s, true).fits) << c.printable;
+        EXPECT_DOUBLE_EQ(s.COLUMNARR[0].width, c.width) << c.printable;
+        EXPECT_DOUBLE_EQ(s.CURCOL1, c.table) << c.printable;
+    }
 }
 
 TEST(GridReportMeasure, OneFixedScreenFont) {

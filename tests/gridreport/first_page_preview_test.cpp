@@ -151,10 +151,10 @@ TEST(GridReportPreview, FirstPageEndsWithFooterAndBottomPageNumberOnce) {
     p.v.footer = " Подножје ";
     const PagePreview d = p.draw();
     // A page of 200 x 100 at one pixel per mm from (135, 395), yB = 215; rows
-    // from 160 in steps of 5: the page is full after the tenth row (y = 210),
-    // where the report, keeping room for the footer, prints nine.
-    EXPECT_TRUE(find(d, "10"));
-    EXPECT_FALSE(find(d, "11"));
+    // from 160 in steps of 5: the page is full after the ninth row (y = 205),
+    // keeping room for the footer, as the printed page is.
+    EXPECT_TRUE(find(d, "9"));
+    EXPECT_FALSE(find(d, "10"));
     ReportState printed = p.s;
     const print::Document doc = reportPages(printed, p.v, Target::Printer, measure);
     bool ninth = false, tenth = false;
@@ -165,10 +165,57 @@ TEST(GridReportPreview, FirstPageEndsWithFooterAndBottomPageNumberOnce) {
     EXPECT_TRUE(ninth);
     EXPECT_FALSE(tenth);
     EXPECT_EQ(count(d, "Подножје"), 1);
-    EXPECT_EQ(find(d, "Подножје")->row1, 210 + 2.5);
+    EXPECT_EQ(find(d, "Подножје")->row1, 205 + 2.5);
     // The table, 4 wide, from 415: the page number ends at its right edge.
     EXPECT_EQ(count(d, "Page No. :1"), 1);
-    EXPECT_EQ(d.lines.back(), across(220, 419 - 11, 419, "Page No. :1"));
+    EXPECT_EQ(d.lines.back(), across(215, 419 - 11, 419, "Page No. :1"));
+}
+
+// The preview shows the rows and lines the printed first page holds: a row
+// that starts the next page is not drawn, a row longer than the page is drawn
+// as far as the page takes it, and the room kept for the footer and the
+// running totals counts alike.
+TEST(GridReportPreview, FirstPageHoldsWhatThePrintedOneHolds) {
+    const auto rowOf = [](int row, int lines) {
+        std::string text;
+        for (int j = 1; j <= lines; ++j) text += (j > 1 ? "\r\n" : "") + ("R" + std::to_string(row) + "." + std::to_string(j));
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::vector<int> lines;  // of each row
+        bool footer, sums;
+    } cases[] = {
+        {"a wrapped row near the end", {1, 1, 1, 1, 1, 1, 1, 1, 1, 3}, false, false},
+        {"a wrapped row that fits", {1, 1, 1, 1, 1, 1, 1, 1, 2, 1}, false, false},
+        {"a row longer than the page", {14, 1}, false, false},
+        {"room for the footer", {1, 1, 1, 1, 1, 1, 1, 1, 2, 1}, true, false},
+        {"room for the running totals", {1, 1, 1, 1, 1, 1, 1, 2, 1}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportRequest request;
+        request.rows = ui::TextTable(2);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) request.rows.appendRow({rowOf(static_cast<int>(i) + 1, c.lines[i]), "1"});
+        request.captions = {"N", "Износ"};
+        if (c.sums) request.sums = {{false, ""}, {true, "999"}};
+        Preview p(ui::TextTable(), {}, {}, request);
+        p.v.width = 200;
+        p.v.height = 100;
+        p.v.lengthyLine = WordWrap;
+        p.v.pagination = PageNoBottom;
+        if (c.footer) p.v.footer = "Подножје";
+        std::vector<std::string> drawn, printed;
+        for (const PreviewLine& l : p.draw().lines)
+            if (l.text.starts_with("R")) drawn.push_back(l.text);
+        ReportState s = p.s;
+        const print::Document doc = reportPages(s, p.v, Target::Printer, measure);
+        for (const print::Text& t : doc.pages[0].texts)
+            if (doc.pages[0].textOf(t).starts_with("R")) printed.emplace_back(doc.pages[0].textOf(t));
+        EXPECT_FALSE(printed.empty());
+        EXPECT_EQ(drawn, printed);
+        EXPECT_GE(doc.pages.size(), 2u) << "the rows go over the first page";
+    }
 }
 
 // Nothing is drawn outside the page: a table wider than the page is cut at

@@ -11,6 +11,8 @@
 #include "gridreport/grid_methods.h"
 #include "gridreport/grid_pdf.h"
 #include "gridreport/pdf_file.h"
+#include "gridreport/settings_encoding.h"
+#include "platform/ini/ini_file.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/ui.h"
 #include "support/current_folder.h"
@@ -228,6 +230,101 @@ TEST_F(GridPdf, ATableTooWideWaitsInTheSettingsWindow) {
     EXPECT_EQ(seam.shown.back(), "open|" + path);
     EXPECT_EQ(testing_support::pdfInfo(path).pageSize, "792 x 612 pts (letter)");
     EXPECT_NE(testing_support::pdfText(path).find(wide), std::string::npos);
+}
+
+// A name wider than a Letter page's printable width in portrait, narrower
+// than in landscape: the settings window comes up, and landscape makes it fit.
+std::string tooWideForPortrait() {
+    std::string wide;
+    while (gridreport::PRINTLEN(wide, 12) < 190) wide += "Ш";
+    return wide;
+}
+
+// The pages of a PDF file as pdftotext reads them.
+std::vector<std::string> pagesOf(const std::string& path) {
+    std::vector<std::string> pages;
+    std::string text = testing_support::pdfText(path);
+    for (std::size_t at = 0, end; (end = text.find('\f', at)) != std::string::npos; at = end + 1)
+        pages.push_back(text.substr(at, end - at));
+    return pages;
+}
+
+// A wrapped row near the page's end starts the next page: its last lines,
+// the page's footer and its page number all stand on the paper.
+TEST_F(GridPdf, AWrappedRowNearThePageEndStartsTheNextPage) {
+    std::vector<std::vector<std::string>> rows = {{"1", tooWideForPortrait()}};
+    for (int i = 2; i <= 31; ++i) rows.push_back({std::to_string(i), "Ред " + std::to_string(i)});
+    rows.push_back({"32", "Прв ред\r\nВтор ред\r\nТрет ред\r\nЧетврт ред\r\nПоследен ред"});
+    listWindow(rows);
+    actInModal = [] {
+        const auto ctl = [](const char* name) { return ui::Ctl("pdfgrid", name); };
+        ctl("paperorientation").value(1);  // Landscape: the table fits
+        ctl("wordwrap").value(1);
+        ctl("pageno").value(3);  // Bottom
+        ctl("Footer1").text("Крај на страната");
+        ui::detail::invoke(ui::detail::control("pdfgrid", "browseprint1").on.click);
+    };
+    const std::string path = folder.file("prelom.pdf");
+    exportTo(path);
+    ASSERT_EQ(seam.shown.back(), "open|" + path);
+    // Letter in landscape, 215.9 mm high: rows from 25 mm, the page full
+    // from 185.9 mm with the footer's line kept; 31 rows reach 180 mm, where
+    // the five lines of row 32 would pass the page's end.
+    const std::vector<std::string> pages = pagesOf(path);
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_NE(pages[i].find("Крај на страната"), std::string::npos) << pages[i];
+        EXPECT_NE(pages[i].find("Page No. :" + std::to_string(i + 1)), std::string::npos) << pages[i];
+    }
+    EXPECT_NE(pages[0].find("Ред 31"), std::string::npos);
+    for (const char* line : {"Прв ред", "Втор ред", "Трет ред", "Четврт ред", "Последен ред"})
+        EXPECT_NE(pages[1].find(line), std::string::npos) << line << "\n" << pages[1];
+    for (const auto& word : testing_support::pdfWords(path)) {
+        EXPECT_GE(word.top, 0) << word.text;
+        EXPECT_LE(word.bottom, 215.9) << word.text;
+    }
+}
+
+// A line break inside a cell is a blank on one line under Truncate: the PDF
+// shows no mark for a character without a glyph, and the words stay apart.
+TEST_F(GridPdf, ALineBreakInACellIsABlankUnderTruncate) {
+    listWindow({{"1", "Прв ред\r\nВтор ред"}, {"2", "Еден\nДва\rТри\tЧетири"}});
+    const std::string path = folder.file("redovi.pdf");
+    exportTo(path);
+    EXPECT_EQ(testing_support::pdfTextComplaints(path), "");
+    const std::string text = testing_support::pdfText(path);
+    for (const char* t : {"Прв ред Втор ред", "Еден Два Три Четири"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement mark\n" << text;
+}
+
+// A saved column list whose amount column is narrower than its amounts, with
+// nothing else in the file to measure the widths again, does not cut them.
+TEST_F(GridPdf, ASavedWidthDoesNotCutAnAmount) {
+    ui::defineWindow({.name = "frmLista", .title = "Листа", .width = 1000, .height = 600});
+    ui::TextTable t(3);
+    t.appendRow({"1", tooWideForPortrait(), "  250000.00"});
+    t.appendRow({"2", "Бојан", "    1234.50"});
+    ui::addGrid("frmLista", "grdLista").headers({"ID", "Назив", "Износ"}).widths({50, 200, 80}).justify({0, 0, 0}).rows(std::move(t));
+    ini::File saved;
+    const std::string section = "frmLista_grdLista";
+    saved.write(section, "controlname", section);
+    saved.write(section, "gridprintdata1",
+                gridreport::ATOC({shell::ValueList{"ID", 5.0, 1.0}, shell::ValueList{"Назив", 200.0, 1.0},
+                                  shell::ValueList{"Износ", 3.0, 1.0}}));
+    std::ofstream("reports.cfg", std::ios::binary) << saved.bytes();
+    std::string amountWidth;
+    actInModal = [&] {
+        amountWidth = ui::Ctl("pdfgrid", "columns").rows().at(2, 1);
+        ui::Ctl("pdfgrid", "paperorientation").value(1);  // Landscape: the table fits
+        ui::detail::invoke(ui::detail::control("pdfgrid", "browseprint1").on.click);
+    };
+    const std::string path = folder.file("iznosi.pdf");
+    exportTo(path);
+    ASSERT_EQ(seam.shown.back(), "open|" + path);
+    EXPECT_EQ(amountWidth, gridreport::mm2(gridreport::PRINTLEN("250000.00", 12)));
+    const std::string text = testing_support::pdfText(path);
+    for (const char* amount : {"250000.00", "1234.50"}) EXPECT_NE(text.find(amount), std::string::npos) << text;
 }
 
 TEST_F(GridPdf, CancelInTheSettingsWindowOpensNothing) {

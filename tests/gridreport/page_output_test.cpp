@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -181,6 +182,41 @@ TEST(GridReportCells, TruncateAndWordWrap) {
     EXPECT_EQ(continuationLine("a bcd", 2, 0.5, 12, measure).offset, 0u);
 }
 
+// A line break inside a cell (CR LF, CR or LF) starts a new line under Word
+// Wrap and is a blank under Truncate; a TAB is a blank under both.
+TEST(GridReportCells, LineBreaks) {
+    const auto lines = [](std::string text, bool wordWrap, double width) {
+        printedCell(text, wordWrap);
+        CellCut cut = firstLine(text, width, wordWrap, 12, measure);
+        std::vector<std::string> out{cut.text};
+        while (cut.offset > 0) out.push_back((cut = continuationLine(text, cut.offset, width, 12, measure)).text);
+        return out;
+    };
+    using L = std::vector<std::string>;
+    const struct {
+        const char* text;
+        bool wordWrap;
+        double width;
+        L expected;
+    } cases[] = {
+        {"Прв ред\r\nВтор ред", true, 20, L{"Прв ред", "Втор ред"}},
+        {"Прв ред\rВтор ред", true, 20, L{"Прв ред", "Втор ред"}},
+        {"Прв ред\nВтор ред", true, 20, L{"Прв ред", "Втор ред"}},
+        {"Прв ред\r\nВтор ред", false, 20, L{"Прв ред Втор ред"}},
+        {"Прв ред\rВтор ред", false, 20, L{"Прв ред Втор ред"}},
+        {"Прв ред\nВтор ред", false, 8, L{"Прв ред "}},
+        {"Прв\tред", true, 20, L{"Прв ред"}},
+        {"Прв\tред", false, 20, L{"Прв ред"}},
+        // Each line wrapped on its own.
+        {"ALPHA BETA GAMMA\nDELTA", true, 12, L{"ALPHA BETA ", "GAMMA", "DELTA"}},
+        // An empty line stays; line breaks at the end make no lines.
+        {"a\r\n\r\nb\r\n\r\n", true, 5, L{"a", "", "b"}},
+        {"\nb", true, 5, L{"", "b"}},
+        {"\r\n", true, 5, L{""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.wordWrap, c.width), c.expected) << testing::PrintToString(c.text);
+}
+
 TEST(GridReportPages, WrappedColumnsPrintContinuationLines) {
     Report r(table({{"ALPHA BETA GAMMA", "one two six four"}}), {"A", "B"});
     r.v.lengthyLine = WordWrap;
@@ -224,6 +260,154 @@ TEST(GridReportPages, PageBreaksAndRowLines) {
     bool border = false;
     for (const print::Line& l : doc.pages[0].lines) border |= l.col1 == 19 && l.row1 == 20 && l.row2 == 70;
     EXPECT_TRUE(border);
+}
+
+// Where a line of a row lands: the page (from 0) and its row.
+struct Landing {
+    std::string text;
+    std::size_t page;
+    double row;
+};
+
+std::vector<Landing> landings(const print::Document& doc) {
+    std::vector<Landing> out;
+    for (std::size_t i = 0; i < doc.pages.size(); ++i)
+        for (const print::Text& t : doc.pages[i].texts)
+            if (doc.pages[i].textOf(t).starts_with("R")) out.push_back({std::string(doc.pages[i].textOf(t)), i, t.row});
+    return out;
+}
+
+// A row of `lines` lines: "R<row>.<line>", one line break between them.
+std::string rowOf(int row, int lines) {
+    std::string text;
+    for (int j = 1; j <= lines; ++j) text += (j > 1 ? "\n" : "") + ("R" + std::to_string(row) + "." + std::to_string(j));
+    return text;
+}
+
+// A row's lines stay together on a page, unless the row is longer than a
+// page: no line of a row is placed below the printable end, with the room the
+// page's end needs kept below the last one. A page of 100 mm, bottom margin 20
+// (B = 80), h = 5, captions at 20 and rows from 25: with one line kept the page
+// is full from r = 75, with the footer's line too from r = 70.
+TEST(GridReportPages, RowsKeepTheirLinesOnOnePage) {
+    const struct {
+        const char* what;
+        std::vector<int> lines;  // of each row
+        bool footer;
+        std::vector<Landing> expected;  // some lines of interest
+    } cases[] = {
+        {"single lines fill the page to r = 75", std::vector<int>(11, 1), false,
+         {{"R10.1", 0, 70}, {"R11.1", 1, 25}}},
+        {"three lines after nine rows start the next page", {1, 1, 1, 1, 1, 1, 1, 1, 1, 3}, false,
+         {{"R9.1", 0, 65}, {"R10.1", 1, 25}, {"R10.2", 1, 30}, {"R10.3", 1, 35}}},
+        {"two lines after nine rows: the second would find the page full", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, false,
+         {{"R10.1", 1, 25}, {"R10.2", 1, 30}}},
+        {"two lines after eight rows fit", {1, 1, 1, 1, 1, 1, 1, 1, 2, 1}, false,
+         {{"R9.1", 0, 65}, {"R9.2", 0, 70}, {"R10.1", 1, 25}}},
+        {"a row longer than a page goes on over the next pages", {14, 1}, false,
+         {{"R1.1", 0, 25}, {"R1.10", 0, 70}, {"R1.11", 1, 25}, {"R1.14", 1, 40}, {"R2.1", 1, 45}}},
+        {"a long row after a row starts the next page and goes on", {1, 12}, false,
+         {{"R1.1", 0, 25}, {"R2.1", 1, 25}, {"R2.10", 1, 70}, {"R2.11", 2, 25}, {"R2.12", 2, 30}}},
+        {"the footer's line is kept too", {1, 1, 1, 1, 1, 1, 1, 1, 2, 1}, true,
+         {{"R8.1", 0, 60}, {"R9.1", 1, 25}, {"R9.2", 1, 30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::TextTable rows(1);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) rows.appendRow({rowOf(static_cast<int>(i) + 1, c.lines[i])});
+        Report r(rows, {"N"});
+        r.v.lengthyLine = WordWrap;
+        r.v.pagination = PageNoOff;
+        if (c.footer) r.v.footer = "Подножје";
+        const print::Document doc = r.pages();
+        const std::vector<Landing> all = landings(doc);
+        int lines = 0;
+        for (int n : c.lines) lines += n;
+        EXPECT_EQ(all.size(), static_cast<std::size_t>(lines)) << "every line is printed once";
+        for (const Landing& l : all) EXPECT_LT(l.row, 80 - 5 + (c.footer ? -5 : 0) + 0.001) << l.text;
+        for (const Landing& e : c.expected) {
+            const auto found = std::find_if(all.begin(), all.end(), [&](const Landing& l) { return l.text == e.text; });
+            ASSERT_NE(found, all.end()) << e.text;
+            EXPECT_EQ(found->page, e.page) << e.text;
+            EXPECT_EQ(found->row, e.row) << e.text;
+        }
+    }
+}
+
+// Nothing is printed past the paper: the rows end above the printable end,
+// and the end of each page (running totals, footer, page number at the
+// bottom) stays on the paper also over a bottom margin narrower than it.
+TEST(GridReportPages, NothingIsPrintedPastThePaper) {
+    const struct {
+        const char* what;
+        int fontEntry;  // 1 is 8 points, 5 is 12, 8 is 18
+        double bottom;
+        bool footer, sums;
+        int pagination;
+    } cases[] = {
+        {"12 points, the margin holds the page's end", 5, 20, true, false, PageNoBottom},
+        {"18 points: footer and page number need more than the margin", 8, 20, true, false, PageNoBottom},
+        {"a narrow margin with totals", 5, 5, true, true, PageNoBottom},
+        {"no margin, the page number at the bottom", 1, 0, false, false, PageNoBottom},
+        {"no margin, the footer alone", 8, 0, true, false, PageNoTop},
+        {"no margin, totals", 5, 0, false, true, PageNoOff},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportRequest request;
+        request.rows = ui::TextTable(2);
+        for (int i = 1; i <= 60; ++i) request.rows.appendRow({i % 7 == 0 ? rowOf(i, 4) : rowOf(i, 1), "1"});
+        request.captions = {"N", "Износ"};
+        if (c.sums) request.sums = {{false, ""}, {true, "999"}};
+        Report r(ui::TextTable(), {}, {}, request);
+        r.v.lengthyLine = WordWrap;
+        r.v.fontEntry = c.fontEntry;
+        r.v.bottom = c.bottom;
+        r.v.pagination = c.pagination;
+        if (c.footer) r.v.footer = "Подножје";
+        const double h = lineHeight(r.v.fontSize()), B = r.v.height - r.v.bottom;
+        const print::Document doc = r.pages();
+        ASSERT_GT(doc.pages.size(), 1u);
+        for (std::size_t i = 0; i < doc.pages.size(); ++i) {
+            const print::Page& p = doc.pages[i];
+            for (const print::Text& t : p.texts) {
+                const std::string_view text = p.textOf(t);
+                const double bottom = t.row + p.fontOf(t).size / 72 * 25.4;
+                EXPECT_LE(bottom, r.v.height) << text << " on page " << i + 1;
+                if (text.starts_with("R")) {
+                    EXPECT_LE(t.row + h, B) << text << " on page " << i + 1;
+                }
+            }
+            for (const print::Line& l : p.lines) EXPECT_LE(std::max(l.row1, l.row2), r.v.height) << "page " << i + 1;
+        }
+    }
+}
+
+// A row that starts the next page counts in that page's totals, not in the
+// running totals of the page it left.
+TEST(GridReportPages, ARowMovedToTheNextPageCountsThere) {
+    ReportRequest request;
+    request.rows = table({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}, {"g", "7"},
+                          {"h\nh", "100"}});
+    request.captions = {"Name", "Amount"};
+    request.justify = {0, 1};
+    request.sums = {{false, ""}, {true, "999.99"}};
+    Report r(ui::TextTable(), {}, {}, request);
+    r.v.pagination = PageNoOff;
+    r.v.lengthyLine = WordWrap;
+    const print::Document doc = r.pages();
+    // Rows from 25, kept 15 mm: seven rows reach r = 60, where a row of two
+    // lines would find the page full at its second.
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const auto row = [&](std::size_t page, std::string_view text) {
+        const print::Text* t = find(doc.pages[page], text);
+        return t ? t->row : -1;
+    };
+    EXPECT_EQ(row(0, "28.00"), 65);  // the running total of the seven rows
+    EXPECT_EQ(row(0, "100.00"), -1);
+    EXPECT_EQ(row(1, "28.00"), 25);  // brought forward
+    EXPECT_EQ(row(1, "100.00"), 35);
+    EXPECT_EQ(row(1, "128.00"), 45);  // the grand total under the row's two lines
 }
 
 TEST(GridReportPages, RunningAndGrandTotals) {

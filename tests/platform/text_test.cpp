@@ -421,6 +421,19 @@ TEST(Utf8, OneLineMakesEveryLineBreakAndTabOneBlank) {
     for (const auto& [text, line] : cases) EXPECT_EQ(utf8::oneLine(text), line) << text;
 }
 
+// Whether oneLine changes a text: every character from 0 to 255 alone, and
+// one among other characters, is a line break or a TAB exactly when oneLine
+// makes it a blank.
+TEST(Utf8, BreaksLineExactlyWhereOneLineChangesTheText) {
+    for (int c = 0; c < 256; ++c) {
+        const std::string alone(1, static_cast<char>(c));
+        const std::string among = "прв ред" + alone + "втор ред";
+        EXPECT_EQ(utf8::breaksLine(alone), utf8::oneLine(alone) != alone) << c;
+        EXPECT_EQ(utf8::breaksLine(among), utf8::oneLine(among) != among) << c;
+    }
+    EXPECT_FALSE(utf8::breaksLine(""));
+}
+
 TEST(Utf8, ValidTellsWellFormedTextFromOtherBytes) {
     const std::pair<const char*, bool> cases[] = {
         {"", true},

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/utf8.h"
+
 namespace print {
 
 enum class Orientation { Portrait, Landscape };
@@ -51,10 +53,18 @@ struct Page {
     // The same characters ended by a NUL.
     const char* cTextOf(const Text& t) const { return chars.data() + t.at; }
 
+    // A text is one line: a line break (CR LF, CR or LF) or a TAB in it is
+    // kept as a blank, as a one-line box shows it, so that no writer draws a
+    // mark for a character without a glyph or runs two words together.
     void text(double row, double col, std::string_view text, const Font& font = {}, Align align = Align::Left) {
         const auto at = static_cast<std::uint32_t>(chars.size());
-        chars.append(text).push_back('\0');
-        texts.push_back({row, col, at, static_cast<std::uint32_t>(text.size()), fontIndex(font), align});
+        if (utf8::breaksLine(text))
+            chars.append(utf8::oneLine(text));
+        else
+            chars.append(text);
+        chars.push_back('\0');
+        const auto size = static_cast<std::uint32_t>(chars.size() - 1 - at);
+        texts.push_back({row, col, at, size, fontIndex(font), align});
     }
     void line(double row1, double col1, double row2, double col2, double pen = 0.25) {
         lines.push_back({row1, col1, row2, col2, pen});

@@ -115,6 +115,18 @@ bool showsNothing(std::string_view text) {
     return true;
 }
 
+// Every character is looked at, without a branch on each, so that the
+// compiler looks at many at once: a report asks this of every cell it prints.
+bool breaksLine(std::string_view text) {
+    constexpr unsigned breaks = 1u << '\t' | 1u << '\n' | 1u << '\r';
+    unsigned found = 0;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        found |= u < 16 ? (breaks >> u) & 1u : 0u;
+    }
+    return found != 0;
+}
+
 std::string oneLine(std::string_view text) {
     std::string out;
     out.reserve(text.size());

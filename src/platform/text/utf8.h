@@ -63,6 +63,8 @@ bool showsNothing(std::string_view text);
 // The text on one line, as a one-line box shows it: a CR LF pair, a CR, a LF
 // and a TAB each become one blank.
 std::string oneLine(std::string_view text);
+// Whether oneLine changes the text: it holds a CR, a LF or a TAB.
+bool breaksLine(std::string_view text);
 
 // Upper case, character by character, as the GUI framework's string
 // upper-casing makes it: every character that has an upper case in the Unicode

@@ -78,6 +78,33 @@ TEST(PrintOutput, PdfTextReadsBackAsShownCharactersBeyondTheSixteenBitRangeInclu
     EXPECT_NE(text.find("Plata \U0001F600 \U0001D11E kraj"), std::string::npos) << text;
 }
 
+// A line break (CR LF, CR, LF) or a TAB inside a text is a blank on every
+// page written: the PDF shows no mark for a character without a glyph, and
+// the pictures keep the words apart, as a text with a blank there.
+TEST(PrintOutput, ALineBreakInATextIsABlankInThePdfAndThePictures) {
+    const auto page = [](std::string_view text) {
+        print::Document d;
+        d.setup = {std::string(print::pdfPrinter), print::Orientation::Landscape, {9}};
+        d.newPage().text(20, 10, text, {"Arial", 12, false});
+        return d;
+    };
+    testing_support::TempFolder folder;
+    std::filesystem::create_directory(folder.file("blank"));
+    ASSERT_EQ(testing_support::said(print::savePictures(page("Прв ред Втор"), folder.file("blank"))), "");
+    const std::string blank = testing_support::fileBytes(folder.file("blank/page-001.png"));
+    for (const char* text : {"Прв ред\r\nВтор", "Прв ред\nВтор", "Прв ред\rВтор", "Прв ред\tВтор"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::string pdf = folder.file("tekst.pdf");
+        ASSERT_EQ(testing_support::said(print::savePdf(page(text), pdf)), "");
+        EXPECT_EQ(testing_support::pdfTextComplaints(pdf), "");
+        std::vector<std::string> words;
+        for (const auto& w : testing_support::pdfWords(pdf)) words.push_back(w.text);
+        EXPECT_EQ(words, (std::vector<std::string>{"Прв", "ред", "Втор"}));
+        ASSERT_EQ(testing_support::said(print::savePictures(page(text), folder.path().string())), "");
+        EXPECT_TRUE(testing_support::fileBytes(folder.file("page-001.png")) == blank) << "the picture of the blank";
+    }
+}
+
 TEST(PrintOutput, PicturesOnePngPerPage) {
     testing_support::TempFolder folder;
     ASSERT_EQ(testing_support::said(print::savePictures(threePages(), folder.path().string())), "");

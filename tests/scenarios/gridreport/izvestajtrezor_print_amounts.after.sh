@@ -1,0 +1,2 @@
+# The report's PDF as a reader reads it.
+pdftotext izvestaj.pdf -
