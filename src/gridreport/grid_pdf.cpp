@@ -3,29 +3,30 @@
 #include "gridreport/pdf_file.h"
 #include "gridreport/report_window.h"
 #include "gridreport/texts.h"
-#include "platform/desktop/files.h"
 #include "platform/ui/ui.h"
 #include "shell/udfs.h"
 
 namespace gridreport {
 
 void _GRID2PDF(const std::string& grid, const std::string& window) {
-    const auto chosen = ui::putFile(exportTitle, {{pdfFilter, "*.pdf"}});
-    if (!chosen) return;
-    const auto path = pdfFileName(*chosen);
-    if (!path) return;
-    const outcome::Result<bool> there = desktop::presence(*path);
-    if (!there.ok()) {
-        ui::msgStop(pdfNotWritten + there.failure().message(), exportTitle);
+    // The question is about the name with its extension, the file written.
+    const outcome::Result<std::optional<std::string>> path =
+        ui::putCompletedFile({.title = exportTitle,
+                              .filters = {{pdfFilter, "*.pdf"}},
+                              .complete = [](const std::string& chosen) { return pdfFileName(chosen); },
+                              .question = [](const std::string&) { return std::string(overwriteQuestion); },
+                              .questionTitle = exportTitle});
+    if (!path.ok()) {
+        ui::msgStop(pdfNotWritten + path.failure().message(), exportTitle);
         return;
     }
-    if (there.value() && !ui::msgYesNo(overwriteQuestion, exportTitle)) return;
+    if (!path.value()) return;
     ReportRequest request;
     request.grid = grid;
     request.window = window;
-    request.pdfFile = *path;
+    request.pdfFile = *path.value();
     // Only the file this run wrote is opened: an older one at the path would pass for the report.
-    if (runReport(request, Target::Pdf)) shell::openOnDesktop(*path);
+    if (runReport(request, Target::Pdf)) shell::openOnDesktop(request.pdfFile);
 }
 
 void _GRIDPDF(const std::string& grid, const std::string& window) {

@@ -99,6 +99,12 @@ std::string csvBytes(const ExportTable& table) {
     return out;
 }
 
+std::string csvNotCommitted(const std::string& file, const desktop::Written& written) {
+    return std::string(written.placed ? "The CSV file is in place, but it is not confirmed that the disk keeps its name: "
+                                      : "Error in saving!\r\n") +
+           file + ": " + written.failure.message();
+}
+
 std::string csvFileName(std::string name) {
     constexpr std::string_view suffix = ".csv";
     bool hasSuffix = name.size() >= suffix.size();

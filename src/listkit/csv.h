@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "listkit/export_table.h"
+#include "platform/desktop/files.h"
 
 namespace listkit {
 
@@ -19,6 +20,11 @@ std::string _PARSEQUOTE(std::string_view text);
 void writeCsv(const ExportTable& table, const std::function<bool(std::string_view)>& sink);
 // The bytes of the file at once.
 std::string csvBytes(const ExportTable& table);
+
+// What the user is told when the file was not committed: not saved, or in
+// place but its name not confirmed on the disk (only the folder's sync
+// failed). Names the file and the reason.
+std::string csvNotCommitted(const std::string& file, const desktop::Written& written);
 
 // The name typed in the save dialog, with ".csv" appended unless it already
 // ends so, in any mix of letter case.

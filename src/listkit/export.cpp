@@ -20,12 +20,23 @@ ExportTable VCITAJODGRID(const ListState& s, bool withCaptions) {
 }
 
 void _GRID2CSV(const ListState& s, bool withCaptions) {
-    const auto chosen = ui::putFile(vocab::CTOOLTIPEXPORTTOCSV, {{"Comma Separated Value Files", "*.csv"}});
-    if (!chosen || chosen->empty()) return;
-    const std::string file = csvFileName(*chosen);
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !ui::msgYesNo(vocab::CPORDALIPREKUSTARA, vocab::CTOOLTIPEXPORTTOCSV))
+    // The question is about the name with its suffix, the file written.
+    std::string file;
+    const outcome::Result<std::optional<std::string>> chosen =
+        ui::putCompletedFile({.title = vocab::CTOOLTIPEXPORTTOCSV,
+                              .filters = {{"Comma Separated Value Files", "*.csv"}},
+                              .complete = [&file](const std::string& name) -> std::optional<std::string> {
+                                  if (name.empty()) return std::nullopt;
+                                  return file = csvFileName(name);
+                              },
+                              .question = [](const std::string&) { return std::string(vocab::CPORDALIPREKUSTARA); },
+                              .questionTitle = vocab::CTOOLTIPEXPORTTOCSV});
+    if (!chosen.ok()) {
+        // The system cannot tell whether something stands there (a file as a folder on the way).
+        ui::msgStop("The file " + file + " can't be created!\r\n" + chosen.failure().message());
         return;
+    }
+    if (!chosen.value()) return;
 
     const ExportTable table = VCITAJODGRID(s, withCaptions);
     const bool empty = table.lines.rows() == 0;
@@ -38,8 +49,8 @@ void _GRID2CSV(const ListState& s, bool withCaptions) {
     }
     // A write that failed is what the commit reports.
     if (!empty) writeCsv(table, [&](std::string_view piece) { return out.write(piece); });
-    if (const outcome::Failure failure = out.commit(); failure.failed()) {
-        ui::msgStop("Error in saving!\r\n" + file + ": " + failure.message());
+    if (outcome::Failure failure = out.commit(); failure.failed()) {
+        ui::msgStop(csvNotCommitted(file, {std::move(failure), out.placed()}));
         return;
     }
     ui::msgInfo(empty ? vocab::CPORNEMAPODATOCIZAEKSPORT : "Exported Successfully!");

@@ -74,7 +74,7 @@ outcome::Result<bool> syncAccounts(sqlite3* db, shell::Transaction& tx, const Ac
 
 // The record's update and its accounts in one transaction, ended when this
 // returns; `unusable` as syncAccounts gives it, `foreign` whether a number of
-// the grid is held by another owner.
+// the grid is held by another owner and the rest was committed.
 outcome::Failure saveAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s, bool isNew,
                               const std::string& ownerId, const std::vector<std::string>& accounts,
                               outcome::Failure& unusable, bool& foreign) {
@@ -83,8 +83,11 @@ outcome::Failure saveAccounts(sqlite3* db, const AccountTables& t, const RecordS
     if (!isNew && !tx.runOnOneRow(s.update)) return outcome::Failure::told();
     const outcome::Result<bool> synced = syncAccounts(db, tx, t, ownerId, accounts, unusable);
     if (!synced.ok()) return synced.failure();  // undone before the user is told
+    // A commit that failed has shown the database's error and saved nothing:
+    // there is no rest of the accounts that a foreign number stayed out of.
+    if (!tx.commit()) return outcome::Failure::told();
     foreign = synced.value();
-    return tx.commit() ? outcome::Failure() : outcome::Failure::told();
+    return {};
 }
 
 }  // namespace

@@ -69,10 +69,11 @@ struct RecordSave {
 // It shows, each message once no transaction is open: a new record's failed
 // INSERT (SQLite's message, then `lostMessage`); a failed statement of the
 // transaction, or why a statement by ID changed no row or several (as the
-// transaction shows it); `foreignMessage` when a number is held by another
-// owner; the first failure of a use that could not be looked up. Fails unless
-// everything was committed: told after a failure it showed, or with SQLite's
-// message of a read for the caller to show.
+// transaction shows it); a failed commit (SQLite's message, and nothing
+// more: nothing was saved); `foreignMessage` when a number is held by another
+// owner and the rest was committed; the first failure of a use that could
+// not be looked up. Fails unless everything was committed: told after a
+// failure it showed, or with SQLite's message of a read for the caller to show.
 [[nodiscard]] outcome::Failure saveWithAccounts(sqlite3* db, const AccountTables& t, const RecordSave& s,
                                                 std::string ownerId, const std::vector<std::string>& accounts);
 

@@ -54,7 +54,8 @@ outcome::Failure writeDataFile(const std::string& path, const desktop::Producer&
 }
 
 std::optional<std::string> makeDataFile(const DataFileRequest& request) {
-    const auto path = ui::putFile(vocab::CTITSAVEFILE, {request.filter}, request.folder, request.proposedName);
+    const auto path = ui::putFile(vocab::CTITSAVEFILE, {request.filter}, ui::Replacing::DialogAsks, request.folder,
+                                  request.proposedName);
     if (!path || path->empty()) {
         ui::msgInfo(vocab::CPORNEMAFILENAME, vocab::CPORGRESKA);
         return std::nullopt;

@@ -74,6 +74,8 @@ TEST_F(GridPdf, ATableThatFitsIsWrittenAtOnceAndOpened) {
     ASSERT_EQ(seam.dialogs.size(), 1u);
     EXPECT_EQ(seam.dialogs[0].filters.at(0).name, "Portable Document Format (*.pdf)");
     EXPECT_EQ(seam.dialogs[0].filters.at(0).pattern, "*.pdf");
+    // The question before replacing is the export's, about the name with ".pdf".
+    EXPECT_EQ(seam.dialogs[0].replacing, ui::Replacing::CallerAsks);
     EXPECT_TRUE(modal.empty()) << "the settings window stays out of sight";
     const auto info = testing_support::pdfInfo(path + ".pdf");
     EXPECT_TRUE(info.readable);

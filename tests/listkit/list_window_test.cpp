@@ -21,6 +21,7 @@
 #include "support/file_size_limit.h"
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
+#include "support/unprivileged_user.h"
 
 namespace {
 
@@ -285,12 +286,13 @@ TEST_F(ListWindow, CsvCancelledEmptyOrUnwritable) {
     listkit::_GRID2CSV(*state);
     EXPECT_EQ(seam.shown, (std::vector<std::string>{"dialog|" + vocab::CTOOLTIPEXPORTTOCSV}));
 
-    // A file that cannot be made is named with the system's reason.
+    // A file that cannot be made is named with the system's reason; one that
+    // cannot even be looked for, as the look says it.
     std::ofstream(folder / "datoteka") << "x";
     const struct {
         std::string path, reason;
     } unmade[] = {{(folder / "nema" / "a.csv").string(), "No such file or directory"},
-                  {(folder / "datoteka" / "a.csv").string(), "Not a directory"}};
+                  {(folder / "datoteka" / "a.csv").string(), (folder / "datoteka" / "a.csv").string() + ": Not a directory"}};
     for (const auto& [path, reason] : unmade) {
         seam.shown.clear();
         seam.paths = {path};
@@ -315,6 +317,31 @@ TEST_F(ListWindow, CsvWriteThatFailsIsNoSuccessAndSaysWhichFileAndWhy) {
     }
     EXPECT_EQ(seam.shown.back(), "stop||Error in saving!\r\n" + (folder / "a.csv").string() + ": File too large");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A folder the user may write into but not read: the file goes in place, but
+// the folder cannot be opened to sync its names. The export says the file is
+// there and its name not confirmed, not that nothing was saved.
+TEST_F(ListWindow, CsvInPlaceWhoseFolderCannotBeSyncedIsSaidToBeThere) {
+    namespace fs = std::filesystem;
+    const fs::path into = folder / "izvoz";
+    fs::create_directory(into);
+    const fs::perms writeOnly =
+        fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write | fs::perms::others_exec;
+    fs::permissions(fs::temp_directory_path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(into, writeOnly);
+    const std::string file = (into / "a.csv").string();
+    seam.paths = {file};
+    testing_support::asUnprivilegedUser([&] {
+        listkit::_GRID2CSV(*state);
+        return testing_support::complain(
+            seam.shown.back() == "stop||The CSV file is in place, but it is not confirmed that the disk keeps its "
+                                 "name: " + file + ": Permission denied",
+            seam.shown.back().c_str());
+    });
+    fs::permissions(into, fs::perms::owner_all);
+    EXPECT_EQ(read(file), "\"ID\",\"Име\"\r\"1\",\"Петров\"\r\"2\",\"Спектар\"\r\"10\",\"ана\"\r\"9\",\"Бојан\"\r");
 }
 
 TEST_F(ListWindow, CsvToWhatIsNoFileIsRefusedAndLeftAlone) {

@@ -45,6 +45,7 @@ TEST_F(XmlFile, ProposesItsNameInTheEpddFolderAndWritesTheFile) {
     ASSERT_EQ(d.filters.size(), 1u);
     EXPECT_EQ(d.filters[0].name, "Xml files");
     EXPECT_EQ(d.filters[0].pattern, "*.xml");
+    EXPECT_EQ(d.replacing, ui::Replacing::DialogAsks);  // the file written has the name chosen
     EXPECT_EQ(seam.shown.back(), info(vocab::CPORUSPEH, vocab::CPORUSPEHSAVEFILE));
     EXPECT_EQ(fileBytes(folder / "fGim20240205.xml"), payments::revenueOfficeXml(header, items));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "registers/isplakjaci_sql.h"
 #include "registers/primaci_sql.h"
 #include "shell/sql1.h"
@@ -190,6 +192,37 @@ TEST_F(Accounts, AFailedStatementUndoesTheWholeSave) {
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_NE(ui.shown[0].find("refused Query is : "), std::string::npos);
         run("DROP TRIGGER refuse;");
+    }
+}
+
+// A commit that fails saves nothing: its error is all the user is told, not
+// that a number stayed with another owner while the rest was saved.
+TEST_F(Accounts, ACommitThatFailsSaysNothingOfAccountsHeldByAnother) {
+    run("INSERT INTO IsplakjaciZiroSmetki VALUES (1, 2, 'X');"
+        "INSERT INTO PrimaciZiroSmetki VALUES (1, 2, 'X');");
+    const std::vector<std::string> payerAccounts = payerAccountRows(), recipientAccounts = recipientAccountRows();
+    const struct {
+        const char* what;
+        std::function<bool()> save;
+        std::string names;
+    } cases[] = {
+        {"a payer", [this] { return savePayer("1", {"X", "Y"}, "Друго име"); },
+         "SELECT Naziv FROM Isplakjaci WHERE ID = 1"},
+        {"a recipient", [this] { return saveRecipient("1", "", {"X", "Y"}); }, "SELECT Ime FROM Primaci WHERE ID = 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
+        const std::vector<std::string> names = rows(c.names);
+        sqlite3_commit_hook(db, [](void*) { return 1; }, nullptr);  // the commit turns into a rollback
+        EXPECT_FALSE(c.save());
+        sqlite3_commit_hook(db, nullptr, nullptr);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_NE(ui.shown[0].find("Query is : END TRANSACTION"), std::string::npos) << ui.shown[0];
+        EXPECT_EQ(rows(c.names), names);
+        EXPECT_EQ(payerAccountRows(), payerAccounts);
+        EXPECT_EQ(recipientAccountRows(), recipientAccounts);
+        EXPECT_NE(sqlite3_get_autocommit(db), 0);
     }
 }
 

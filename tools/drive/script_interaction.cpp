@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -454,21 +455,33 @@ bool ScriptInteraction::question(std::string_view title, std::string_view text) 
 
 std::optional<std::string> ScriptInteraction::dialog(const ui::DialogRequest& r) {
     ++modalsShown_;
-    out_ << "dialog " << dialogName(r.kind) << " " << ui::quote(r.title);
-    const Line a = answer("a dialog");
-    const Verb fits = r.kind == ui::DialogKind::Open   ? Verb::OpenFile
-                      : r.kind == ui::DialogKind::Save ? Verb::SaveFile
-                                                       : Verb::Folder;
-    if (a.verb == Verb::Cancel) {
-        out_ << " -> cancel\n";
-        return std::nullopt;
+    const bool asksBeforeReplacing = r.kind == ui::DialogKind::Save && r.replacing == ui::Replacing::DialogAsks;
+    for (;;) {
+        out_ << "dialog " << dialogName(r.kind) << " " << ui::quote(r.title);
+        if (r.kind == ui::DialogKind::Save)
+            out_ << (asksBeforeReplacing ? " [asks before replacing]" : " [replacing left to the program]");
+        const Line a = answer("a dialog");
+        const Verb fits = r.kind == ui::DialogKind::Open   ? Verb::OpenFile
+                          : r.kind == ui::DialogKind::Save ? Verb::SaveFile
+                                                           : Verb::Folder;
+        if (a.verb == Verb::Cancel) {
+            out_ << " -> cancel\n";
+            return std::nullopt;
+        }
+        if (a.verb != fits) {
+            out_ << "\n";
+            throw Failed("line " + std::to_string(a.number) + " does not answer the dialog: " + a.source);
+        }
+        out_ << " -> " << a.value << "\n";
+        // The save dialog's own question, as the toolkit's dialog asks it about
+        // a file that stands at the name chosen; no leaves the dialog open for
+        // another name.
+        const QFileInfo chosen(QString::fromStdString(a.value));
+        if (!asksBeforeReplacing || !chosen.exists() || chosen.isDir()) return a.value;
+        const QString replace =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        if (question(r.title, replace.arg(chosen.fileName()).toStdString())) return a.value;
     }
-    if (a.verb != fits) {
-        out_ << "\n";
-        throw Failed("line " + std::to_string(a.number) + " does not answer the dialog: " + a.source);
-    }
-    out_ << " -> " << a.value << "\n";
-    return a.value;
 }
 
 void ScriptInteraction::waitShown(std::string_view text) { out_ << "wait " << ui::quote(text) << "\n"; }

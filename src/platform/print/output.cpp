@@ -26,6 +26,7 @@ const char* const pdfUnsynced =
 const char* const picturesUnsynced =
     "Сликите се сместени под своите имиња, но не е потврдено дека имињата ќе останат на дискот: ";
 const char* const earlierKept = "Ниту една слика не е заменета: во фолдерот е претходниот сет слики, каков што беше.";
+const char* const noneKept = "Ниту една слика не е сочувана: новите слики се отстранети и фолдерот е каков што беше.";
 const char* const mixedSet = "Претходниот сет слики не може да се врати. Нови страници: ";
 const char* const earlierPages = "Страници од претходниот сет: ";
 const char* const earlierLeft =
@@ -59,8 +60,11 @@ bool byPage(const std::string& a, const std::string& b) { return pageOf(a) < pag
 
 // A set of pictures that did not go in place: the rename's failure, and what
 // the folder holds now.
-outcome::Failure notPlaced(const desktop::PlacedSet& placed, const std::vector<std::string>& beyond) {
-    if (placed.restored) return outcome::Failure(placed.failure.message() + "\r\n" + earlierKept);
+outcome::Failure notPlaced(const desktop::PlacedSet& placed, const EarlierPictures& earlier) {
+    const std::vector<std::string>& beyond = earlier.removed;
+    if (placed.restored)
+        return outcome::Failure(placed.failure.message() + "\r\n" +
+                                (earlier.replaced.empty() && beyond.empty() ? noneKept : earlierKept));
     std::string fresh, old;
     const auto add = [](std::string& list, const std::string& name) { list += (list.empty() ? "" : ", ") + name; };
     for (std::size_t i = 0; i < placed.targets.size(); ++i) {
@@ -137,7 +141,7 @@ outcome::Failure savePictures(const Document& document, const std::string& folde
     std::vector<desktop::FileWriter*> set;
     for (const auto& page : pages) set.push_back(page.get());
     const desktop::PlacedSet placed = desktop::placeSet(set);
-    if (!placed.placed) return notPlaced(placed, earlier.value().removed);
+    if (!placed.placed) return notPlaced(placed, earlier.value());
     std::string left;
     for (const std::string& name : earlier.value().removed) {
         std::error_code ec;
@@ -159,7 +163,7 @@ outcome::Failure sendToPrinter(const Document& document) {
     std::string target;
     std::optional<desktop::FileByName> file;
     if (printer->outputFormat() == QPrinter::PdfFormat) {
-        const auto path = ui::putFile("Печати во PDF фајл", {{"PDF", "*.pdf"}});
+        const auto path = ui::putFile("Печати во PDF фајл", {{"PDF", "*.pdf"}}, ui::Replacing::DialogAsks);
         if (!path) return {};
         target = *path;
         file.emplace(target);

@@ -90,16 +90,16 @@ void define(const std::shared_ptr<State>& state) {
         ui::interaction().print(pages, [state] { reportFailure(detail::sendToPrinter(state->document)); });
     });
     ui::addButton(window, "btnSavePdf").at(130, 10, 130, 28).text("Сочувај &PDF").onClick([state] {
-        const auto chosen = ui::putFile("Сочувај PDF", {{"PDF", "*.pdf"}});
-        if (!chosen) return;
-        // A name without an extension gets ".pdf"; the dialog asked only about the name typed.
-        const std::string path = desktop::withExtension(*chosen, ".pdf");
-        if (path != *chosen) {
-            const outcome::Result<bool> there = desktop::presence(path);
-            if (!there.ok()) return reportFailure(there.failure());
-            if (there.value() && !ui::msgYesNo(replaceFileQuestion(path))) return;
-        }
-        reportFailure(savePdf(state->document, path));
+        // A name without an extension gets ".pdf": the question is about that file.
+        const outcome::Result<std::optional<std::string>> path = ui::putCompletedFile(
+            {.title = "Сочувај PDF",
+             .filters = {{"PDF", "*.pdf"}},
+             .complete = [](const std::string& chosen) {
+                 return std::optional(desktop::withExtension(chosen, ".pdf"));
+             },
+             .question = replaceFileQuestion});
+        if (!path.ok()) return reportFailure(path.failure());
+        if (path.value()) reportFailure(savePdf(state->document, *path.value()));
     });
     ui::addButton(window, "btnSavePictures").at(270, 10, 130, 28).text("Сочувај с&лики").onClick([state] {
         const auto folder = ui::getFolder("Фолдер за сликите");

@@ -26,6 +26,8 @@ struct DialogRequest {
     std::vector<FileFilter> filters;
     std::string folder;
     std::string fileName;
+    // A save dialog's: whether it asks before an existing file is chosen.
+    Replacing replacing = Replacing::DialogAsks;
 };
 
 class Interaction {

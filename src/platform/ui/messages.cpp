@@ -33,16 +33,27 @@ std::optional<std::string> getFile(std::string_view title, const std::vector<Fil
     return interaction().dialog({DialogKind::Open, std::string(title), filters, std::string(folder), ""});
 }
 
-std::optional<std::string> putFile(std::string_view title, const std::vector<FileFilter>& filters,
+std::optional<std::string> putFile(std::string_view title, const std::vector<FileFilter>& filters, Replacing replacing,
                                    std::string_view folder, std::string_view fileName) {
     auto path = interaction().dialog({DialogKind::Save, std::string(title), filters, std::string(folder),
-                                      std::string(fileName)});
+                                      std::string(fileName), replacing});
     if (path) {
         // Files named without a folder (such as report settings) follow the folder saved into.
         const QFileInfo info(QString::fromStdString(*path));
         QDir::setCurrent(info.absolutePath());
         *path = info.absoluteFilePath().toStdString();
     }
+    return path;
+}
+
+outcome::Result<std::optional<std::string>> putCompletedFile(const CompletedSave& save) {
+    const auto chosen = putFile(save.title, save.filters, Replacing::CallerAsks);
+    if (!chosen) return std::optional<std::string>();
+    std::optional<std::string> path = save.complete(*chosen);
+    if (!path) return path;
+    const outcome::Result<bool> there = desktop::presence(*path);
+    if (!there.ok()) return there.failure();
+    if (there.value() && !msgYesNo(save.question(*path), save.questionTitle)) return std::optional<std::string>();
     return path;
 }
 

@@ -94,7 +94,12 @@ public:
         const QString start = r.fileName.empty() ? q(r.folder) : QDir(q(r.folder)).filePath(q(r.fileName));
         switch (r.kind) {
             case DialogKind::Open: path = QFileDialog::getOpenFileName(parent, q(r.title), start, filter); break;
-            case DialogKind::Save: path = QFileDialog::getSaveFileName(parent, q(r.title), start, filter); break;
+            case DialogKind::Save: {
+                const QFileDialog::Options options =
+                    r.replacing == Replacing::CallerAsks ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
+                path = QFileDialog::getSaveFileName(parent, q(r.title), start, filter, nullptr, options);
+                break;
+            }
             case DialogKind::Folder: path = QFileDialog::getExistingDirectory(parent, q(r.title), start); break;
         }
         if (path.isEmpty()) return std::nullopt;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/failure.h"
 #include "platform/text/text_table.h"
 
 namespace ui {
@@ -313,10 +314,35 @@ struct FileFilter {
 // Leaves the current folder unchanged.
 std::optional<std::string> getFile(std::string_view title, const std::vector<FileFilter>& filters,
                                    std::string_view folder = "");
-// Asks before an existing file is chosen, adds no extension, and leaves the
-// current folder at the folder saved into.
-std::optional<std::string> putFile(std::string_view title, const std::vector<FileFilter>& filters,
+// Who asks before a file that stands at the name is replaced, so that the
+// user is asked once, about the file that will be written.
+enum class Replacing {
+    // The save dialog, about the name chosen: for a caller that writes that name.
+    DialogAsks,
+    // The caller, about the name it writes: one it completes (an extension
+    // added) is another name than the one the dialog would ask about.
+    CallerAsks,
+};
+// Adds no extension and leaves the current folder at the folder saved into.
+std::optional<std::string> putFile(std::string_view title, const std::vector<FileFilter>& filters, Replacing replacing,
                                    std::string_view folder = "", std::string_view fileName = "");
+// A save whose name the caller completes (an extension added): the dialog
+// asks nothing, and `question` (titled `questionTitle`) is asked only when
+// something stands at the completed name, so that the user is asked once,
+// about the file written.
+struct CompletedSave {
+    std::string title;
+    std::vector<FileFilter> filters;
+    // The name written for the name chosen, or nothing for one not taken (blank).
+    std::function<std::optional<std::string>(const std::string& chosen)> complete;
+    // The question about the completed name that stands already.
+    std::function<std::string(const std::string& path)> question;
+    std::string questionTitle;
+};
+// The completed name to write; nothing when the dialog was cancelled, the
+// name not taken or the question answered no; the failure naming the path
+// when the system cannot tell whether something stands there.
+outcome::Result<std::optional<std::string>> putCompletedFile(const CompletedSave& save);
 std::optional<std::string> getFolder(std::string_view title, std::string_view folder = "");
 
 // The wait window, shown while the object lives.

@@ -16,6 +16,7 @@
 
 #include "platform/print/printers.h"
 #include "platform/print/qt_printer.h"
+#include "platform/ui/interaction.h"
 #include "platform/ui/registry.h"
 #include "support/failure_text.h"
 #include "support/current_folder.h"
@@ -211,6 +212,41 @@ TEST(PrintOutput, ARenameThatFailsMidwayPutsTheEarlierSetBack) {
     EXPECT_EQ(picturesIn(folder.path()), before);
 }
 
+// The same into a folder that held no pictures: page 2's rename fails (its
+// written file held by a mount as page 3 is made) after page 1 went in place.
+// Page 1 is taken out again, and the message says no picture was saved, not
+// that an earlier set is back.
+TEST(PrintOutput, ARenameThatFailsMidwayInAFolderWithoutPicturesLeavesItAsItWas) {
+    testing_support::TempFolder folder, elsewhere;
+    std::ofstream(elsewhere.file("held")) << "x";
+    std::ofstream(folder.file("notes.txt")) << "the user's own";
+    const auto written = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            if (e.path().filename().string().starts_with(".kasavel-")) names.push_back(e.path().string());
+        return names;
+    };
+    std::vector<std::string> firstPage;
+    std::string held;
+    print::Document document = pagesSaying("Нова", 0);
+    document.makePagesWhenAsked(3, [&](std::size_t i) {
+        if (i == 1) firstPage = written();
+        for (const std::string& name : written())
+            if (i == 2 && std::find(firstPage.begin(), firstPage.end(), name) == firstPage.end() &&
+                ::mount(elsewhere.file("held").c_str(), name.c_str(), nullptr, MS_BIND, nullptr) == 0)
+                held = name;
+        return pagesSaying("Нова", 3).page(i);
+    });
+    const std::string said = testing_support::said(print::savePictures(document, folder.path().string()));
+    if (held.empty()) GTEST_SKIP() << "a name cannot be held by a mount here";
+    ::umount2(held.c_str(), MNT_DETACH);
+    EXPECT_EQ(said, folder.file("page-002.png") + ": Device or resource busy\r\n"
+                                                   "Ниту една слика не е сочувана: новите слики се отстранети и "
+                                                   "фолдерот е каков што беше.");
+    std::filesystem::remove(held);  // the writer could not remove it while it was held
+    EXPECT_EQ(picturesIn(folder.path()), (std::map<std::string, std::string>{{"notes.txt", "the user's own"}}));
+}
+
 TEST(PrintOutput, APdfTheDiskCannotTakeLeavesTheEarlierFileAsItWas) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("order.pdf");
@@ -257,6 +293,7 @@ TEST(PrintOutput, TheBuiltInPrinterWritesTheChosenPdfFile) {
     seam.paths = {folder.file("printed.pdf"), std::nullopt};
     std::ofstream(folder.file("printed.pdf.tmp")) << "the user's own";  // no name the printer may take
     ASSERT_EQ(testing_support::said(print::detail::sendToPrinter(threePages())), "");
+    EXPECT_EQ(seam.dialogs.at(0).replacing, ui::Replacing::DialogAsks);  // it writes the name chosen
     const auto info = testing_support::pdfInfo(folder.file("printed.pdf"));
     EXPECT_TRUE(info.readable);
     EXPECT_EQ(info.pages, 3);
@@ -269,22 +306,24 @@ TEST(PrintOutput, TheBuiltInPrinterWritesTheChosenPdfFile) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "the user's own");
 }
 
+// The question is the preview's own, about the file written, whether the name
+// was typed with its extension or without: the dialog is told not to ask.
 TEST(PrintPreview, SavePdfAddsTheExtensionAndAsksBeforeReplacingThatFile) {
     testing_support::TempFolder folder;
     testing_support::CurrentFolder here(folder.path());  // the save dialog moves it; put back at the end
     testing_support::RecordingInteraction seam;
     std::ofstream(folder.file("old.pdf")) << "kept";
-    seam.paths = {folder.file("new"), folder.file("old")};
-    seam.answers = {false};
+    seam.paths = {folder.file("new"), folder.file("old"), folder.file("old.pdf")};
+    seam.answers = {false, false};
     seam.inModal = [&](const std::string&) {
-        click("btnSavePdf");
-        click("btnSavePdf");
+        for (int i = 0; i < 3; ++i) click("btnSavePdf");
         click("btnClose");
     };
     print::preview(threePages());
-    EXPECT_EQ(seam.shown, (std::vector<std::string>{"preview|3", "dialog|Сочувај PDF", "dialog|Сочувај PDF",
-                                                    "question||Фајлот " + folder.file("old.pdf") +
-                                                        " веќе постои.\r\nДа се замени?"}));
+    const std::string question = "question||Фајлот " + folder.file("old.pdf") + " веќе постои.\r\nДа се замени?";
+    EXPECT_EQ(seam.shown, (std::vector<std::string>{"preview|3", "dialog|Сочувај PDF", "dialog|Сочувај PDF", question,
+                                                    "dialog|Сочувај PDF", question}));
+    for (const ui::DialogRequest& dialog : seam.dialogs) EXPECT_EQ(dialog.replacing, ui::Replacing::CallerAsks);
     EXPECT_EQ(testing_support::pdfInfo(folder.file("new.pdf")).pages, 3);
     EXPECT_FALSE(std::filesystem::exists(folder.file("new")));
     std::ifstream old(folder.file("old.pdf"));
