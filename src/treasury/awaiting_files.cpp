@@ -44,7 +44,8 @@ std::string newBatchMark() {
 
 bool storeAwaitingFile(shell::Transaction& transaction, sqlite3* db, const AwaitingFile& file) {
     if (!transaction.run(awaitingFilesCreate())) return false;
-    shell::Statement insert(db, "INSERT INTO " + table + " (Pateka, Sodrzina, Oznaka) VALUES (?1, CAST(?2 AS BLOB), ?3)");
+    shell::Statement insert(db,
+                            "INSERT INTO " + table + " (Pateka, Sodrzina, Oznaka) VALUES (?1, CAST(?2 AS BLOB), ?3)");
     return transaction.run(insert, {file.path, file.bytes, file.mark});
 }
 

@@ -60,7 +60,8 @@ std::optional<AwaitingFile> storeBatch(sqlite3* db, const OrderInserts& inserts,
     return std::nullopt;
 }
 
-FileOutcome toldWrite(sqlite3* db, const AwaitingFile& batch, const std::string& lead, const desktop::Written& written) {
+FileOutcome toldWrite(sqlite3* db, const AwaitingFile& batch, const std::string& lead,
+                      const desktop::Written& written) {
     if (!written.failure.failed()) {
         forget(db, batch);
         return FileOutcome::written;

@@ -41,7 +41,8 @@ bool storedBatchFile(Mode mode, TreasuryKind kind, TreasuryFileInput& input, con
     std::optional<AwaitingFile> batch =
         storeBatch(db, inserts, *path, orderFile(input, kind, mode, proposal.batchDigit));
     if (!batch) return false;
-    const FileOutcome placed = placeStoredFile(db, *batch, vocab::CPORNALOZIZACUVANIPODNESENI, desktop::Existing::replaced);
+    const FileOutcome placed =
+        placeStoredFile(db, *batch, vocab::CPORNALOZIZACUVANIPODNESENI, desktop::Existing::replaced);
     if (placed == FileOutcome::notWritten) return false;
     input.savedFile = batch->path;
     if (placed == FileOutcome::written) {

@@ -71,10 +71,14 @@ protected:
 
     // The batch's own rows, as a producer inserts them.
     static treasury::OrderInserts inserts() {
-        return [](shell::Transaction& transaction) { return transaction.run("INSERT INTO Nalozi VALUES (1234.5), (0.07)"); };
+        return [](shell::Transaction& transaction) {
+            return transaction.run("INSERT INTO Nalozi VALUES (1234.5), (0.07)");
+        };
     }
     // The file of the batch with the day's digit.
-    std::string fileOf(char digit) const { return treasury::orderFile(input, treasury::TreasuryKind::TRZ, Mode::N, digit); }
+    std::string fileOf(char digit) const {
+        return treasury::orderFile(input, treasury::TreasuryKind::TRZ, Mode::N, digit);
+    }
 
     // A batch stored earlier, awaiting its file.
     void awaiting(const treasury::AwaitingFile& batch) {
@@ -82,7 +86,9 @@ protected:
         ASSERT_TRUE(treasury::storeAwaitingFile(transaction, db, batch));
         ASSERT_TRUE(transaction.commit());
     }
-    void awaiting(const std::string& path, const std::string& bytes) { awaiting({treasury::newBatchMark(), path, bytes}); }
+    void awaiting(const std::string& path, const std::string& bytes) {
+        awaiting({treasury::newBatchMark(), path, bytes});
+    }
 
     std::string success() const { return info(vocab::CPORUSPEH, vocab::CPORUSPEHSAVEFILE); }
     std::string dialog() const { return "dialog|" + vocab::CTITSAVEFILE; }
@@ -150,8 +156,7 @@ TEST_F(StoredBatch, AKillAtEachStepLeavesNoOrdersWithoutTheirFile) {
         std::string told;  // before the next batch's dialog
     } cases[] = {
         {"before the commit", Trace::before, "END TRANSACTION", "0", "0", {}, ""},
-        {"after the commit", Trace::after, "END TRANSACTION", "2", "1", {},
-         vocab::CPORFAJLZAPISANNA},
+        {"after the commit", Trace::after, "END TRANSACTION", "2", "1", {}, vocab::CPORFAJLZAPISANNA},
         {"after the file is in place", Trace::before, "DELETE FROM FajloviVoCekanje", "2", "1", {"N0503241.ABC"},
          vocab::CPORFAJLVEKESTOI},
     };
@@ -168,8 +173,8 @@ TEST_F(StoredBatch, AKillAtEachStepLeavesNoOrdersWithoutTheirFile) {
             shell::app().DB = own;
             const auto end = [](unsigned kind, void* ending, void* p, void* x) {
                 const Case& at = *static_cast<const Case*>(ending);
-                const char* sql =
-                    kind == SQLITE_TRACE_STMT ? static_cast<const char*>(x) : sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+                const char* sql = kind == SQLITE_TRACE_STMT ? static_cast<const char*>(x)
+                                                            : sqlite3_sql(static_cast<sqlite3_stmt*>(p));
                 const unsigned wanted = at.trace == Trace::before ? SQLITE_TRACE_STMT : SQLITE_TRACE_PROFILE;
                 if (kind == wanted && std::string_view(sql).starts_with(at.statement)) ::_exit(9);
                 return 0;
@@ -205,8 +210,8 @@ TEST_F(StoredBatch, AKillAtEachStepLeavesNoOrdersWithoutTheirFile) {
 // writes it at its path once that folder is there.
 TEST_F(StoredBatch, AWriteThatFailsAfterTheCommitAsksAgainAndACancelKeepsTheBatchAwaiting) {
     const fs::path missing = data.path() / "stick" / "N0503241.ABC";
-    const std::string failed = now(vocab::CPORNEMOZESOCUVAFAJL + missing.string() +
-                                   ": No such file or directory\r\n" + vocab::CPORIZBERIMESTOFAJL);
+    const std::string failed = now(vocab::CPORNEMOZESOCUVAFAJL + missing.string() + ": No such file or directory\r\n" +
+                                   vocab::CPORIZBERIMESTOFAJL);
     for (const bool givesAPlace : {true, false}) {
         SCOPED_TRACE(givesAPlace);
         run("DELETE FROM Nalozi");
@@ -403,12 +408,12 @@ TEST_F(StoredBatch, TheAwaitedNameIsTakenWhereverItsFolderIs) {
     treasury::NAPRAVIFAJL(Mode::N, input);
 
     EXPECT_EQ(seam.dialogs.at(1).fileName, "N0503242.ABC");
-    EXPECT_EQ(seam.shown, (Texts{earlier(vocab::CPORGRESKA, vocab::CPORNEMOZESOCUVAFAJL + stick.string() +
-                                                                ": No such file or directory\r\n" +
-                                                                vocab::CPORIZBERIMESTOFAJL),
-                                 dialog(),
-                                 earlier(vocab::CPORGRESKA, vocab::CPORFAJLNEDADEN + "\r\n" + vocab::CPORFAJLPONUDENPOVTORNO),
-                                 dialog(), success(), "preview|1"}));
+    EXPECT_EQ(
+        seam.shown,
+        (Texts{earlier(vocab::CPORGRESKA, vocab::CPORNEMOZESOCUVAFAJL + stick.string() +
+                                              ": No such file or directory\r\n" + vocab::CPORIZBERIMESTOFAJL),
+               dialog(), earlier(vocab::CPORGRESKA, vocab::CPORFAJLNEDADEN + "\r\n" + vocab::CPORFAJLPONUDENPOVTORNO),
+               dialog(), success(), "preview|1"}));
     EXPECT_EQ(namesIn(trezor()), Texts{"N0503242.ABC"});
     EXPECT_EQ(count("FajloviVoCekanje"), "1");
 }

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 namespace desktop {
 
 namespace {
@@ -241,7 +240,9 @@ outcome::Failure FileWriter::commit(Existing existing) {
         return refused;
     }
     const bool keep = existing == Existing::kept;
-    const int refused = keep ? renameIfFree(temporary_, path_) : ::rename(temporary_.c_str(), path_.c_str()) == 0 ? 0 : errno;
+    int refused = 0;
+    if (keep) refused = renameIfFree(temporary_, path_);
+    else if (::rename(temporary_.c_str(), path_.c_str()) != 0) refused = errno;
     if (refused != 0) {
         error_ = keep && refused == EEXIST ? path_ + " веќе постои и не е заменет: ништо не е запишано."
                                            : std::strerror(refused);
@@ -332,8 +333,9 @@ bool holds(const std::string& path, std::string_view bytes) {
     for (std::size_t at = 0; same && at < bytes.size();) {
         const ::ssize_t got = ::read(fd, piece.data(), std::min(piece.size(), bytes.size() - at));
         if (got < 0 && errno == EINTR) continue;
-        same = got > 0 && bytes.compare(at, static_cast<std::size_t>(got), piece.data(), static_cast<std::size_t>(got)) == 0;
-        at += got > 0 ? static_cast<std::size_t>(got) : 0;
+        const std::size_t length = got > 0 ? static_cast<std::size_t>(got) : 0;
+        same = length > 0 && bytes.compare(at, length, piece.data(), length) == 0;
+        at += length;
     }
     ::close(fd);
     return same;
