@@ -16,6 +16,7 @@
 #include "shell/database_file.h"
 #include "shell/sql1.h"
 #include "shell/vocabulary.h"
+#include "treasury/stored_batch.h"
 
 namespace shell {
 
@@ -34,7 +35,11 @@ void defineMainWindow() {
                       .maximizeBox = true,
                       .minimizeBox = false,
                       .background = ui::Rgb{128, 128, 128}});
-    ui::Win("frmMain").menu(mainMenu()).statusBar({vocab::CMAINSTATUSITEM}).onStart(LOGON);
+    ui::Win("frmMain").menu(mainMenu()).statusBar({vocab::CMAINSTATUSITEM}).onStart([] {
+        LOGON();
+        // Orders stored earlier whose file was never written are named to the user who logged in.
+        treasury::writeAwaitingFiles();
+    });
 }
 
 }  // namespace

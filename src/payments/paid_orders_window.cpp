@@ -17,7 +17,6 @@
 #include "shell/udfs.h"
 #include "shell/vocabulary.h"
 #include "treasury/day_after.h"
-#include "treasury/kept_files.h"
 #include "treasury/treasury_file.h"
 
 namespace payments {
@@ -57,16 +56,11 @@ PaidOrdersInput ordersInput(const Dialog& d) {
             .taxAccount2 = app.MUPLATNASMETKAZAPD2};
 }
 
-// The orders and their file stand or fall together: the file is written and
-// synced, its place checked again, its folder recorded, it is set aside under
-// a name no cleanup removes and no record holds, the orders are stored and
-// committed with the record of that name, and only then is the file put in
-// place.
-// A commit that fails removes the file; a file that is not written (a
-// cancelled dialog, no free name, a write error, a place taken meanwhile)
-// stores nothing. Should the file still fail to go in place after the commit,
-// it stays under its set-aside name and the message says so, with the orders
-// stored as submitted.
+// The orders and their file are stored in one transaction after the save
+// dialog, and the file is written from what is stored (treasury/stored_batch.h):
+// a cancelled dialog, no free name or a failed insert or commit stores
+// nothing; once stored, the orders reach a file the user is told of, now or
+// at a later check.
 void SELEKTIRANIVONALOZI(const Dialog& d) {
     using namespace vocab;
     if (!shell::datesReady(WINDOW, {{"txtIzvestajNaloziDataNaPodnesuvanje", CTOOLTIPDATANAPODNESUVANJE},
@@ -84,28 +78,14 @@ void SELEKTIRANIVONALOZI(const Dialog& d) {
         ui::msgInfo(*orders.refusal, CPORGRESKA);
         return;
     }
-    // The records' tables are made on their own before any file is set aside,
-    // so that no rollback takes them away; when they cannot be made, nothing
-    // is stored (the error is shown; the dialog stays).
     sqlite3* const db = shell::app().DB;
-    if (!treasury::makeKeptRecords(db)) return;
-    bool committed = false;
-    treasury::NAPRAVIFAJL(treasury::Mode::N, orders.file,
-                          {.run =
-                               [&](const std::string& kept) {
-                                   shell::Transaction transaction(db);
-                                   if (!transaction.open()) return false;  // its error is shown
-                                   shell::Statement insert(db, naloziInsert);
-                                   bool stored = true;
-                                   for (std::size_t r = 0; stored && r < orders.orders.rows(); ++r)
-                                       stored = transaction.run(insert, orders.orders, r);
-                                   committed = stored && treasury::recordKept(transaction, kept, treasury::trezorFolder()) &&
-                                               transaction.commit();
-                                   if (!committed) ui::msgInfo(CPORPROBLEMIPRIUPDATE, CPORGRESKA);
-                                   return committed;
-                               },
-                           .done = CPORNALOZIZACUVANIPODNESENI});
-    if (committed && orders.file.LUSPEH) ui::msgInfo(CPORUSPEHSELEKTIRANIVONALOZI, CPORUSPEH);
+    treasury::NAPRAVIFAJL(treasury::Mode::N, orders.file, [&](shell::Transaction& transaction) {
+        shell::Statement insert(db, naloziInsert);
+        for (std::size_t r = 0; r < orders.orders.rows(); ++r)
+            if (!transaction.run(insert, orders.orders, r)) return false;
+        return true;
+    });
+    if (orders.file.LUSPEH) ui::msgInfo(CPORUSPEHSELEKTIRANIVONALOZI, CPORUSPEH);
     ui::Win(WINDOW).release();
 }
 

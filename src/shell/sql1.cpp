@@ -126,10 +126,19 @@ bool Transaction::run(Statement& statement, const ui::TextTable& rows, std::size
 }
 
 bool Transaction::commit(std::string_view end) {
-    // A commit that failed (database busy) leaves the transaction open: ran() rolls it back.
-    if (!open_ || !ran(shell::exec(db_, end))) return false;
+    if (!open_) return false;
+    const outcome::Failure failure = commitUnsaid(end);
+    showFailure(failure);
+    return !failure.failed();
+}
+
+outcome::Failure Transaction::commitUnsaid(std::string_view end) {
+    if (!open_) return outcome::Failure::told();
+    outcome::Failure failure = shell::exec(db_, end);
+    // A commit that failed (database busy) leaves the transaction open.
+    if (failure.failed()) rollback();
     open_ = false;
-    return true;
+    return failure;
 }
 
 Savepoint::Savepoint(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {

@@ -89,6 +89,10 @@ public:
     [[nodiscard]] bool run(Statement& statement, const ui::TextTable& rows, std::size_t row,
                            const std::vector<std::string>& after = {});
     [[nodiscard]] bool commit(std::string_view end = "END TRANSACTION");
+    // The same, with a failure rolled back and returned, not shown: for a
+    // caller that must learn first whether the commit was done all the same
+    // (a network disk whose reply was lost).
+    [[nodiscard]] outcome::Failure commitUnsaid(std::string_view end = "END TRANSACTION");
 
 private:
     // False after rolling back and then showing `failure`; true without one.

@@ -2,9 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "shell/sql_calls.h"
 
 namespace shell {
+
+namespace {
+
+// The longest statement with its values that a message shows.
+constexpr std::size_t longestShown = 4096;
+
+}  // namespace
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK) {
@@ -40,7 +49,9 @@ outcome::Failure Statement::step() {
     outcome::Failure failure;
     if (sqlite3_step(statement_) != SQLITE_DONE) {
         char* expanded = sqlite3_expanded_sql(statement_);
-        const std::string ran = expanded ? expanded : sqlite3_sql(statement_);
+        // Values too long for a message (a whole file's bytes) leave the statement as written.
+        const bool readable = expanded && std::strlen(expanded) <= longestShown;
+        const std::string ran = readable ? expanded : sqlite3_sql(statement_);
         sqlite3_free(expanded);
         failure = lastError(db_, ran);
     }

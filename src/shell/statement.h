@@ -2,8 +2,8 @@
 // One statement prepared once and run many times with other values, as the
 // inserts of a long transfer are: SQLite reads its text only once. It shows
 // nothing: a failure is SQLite's message and the statement, here with the
-// values it ran with, which the transaction it runs in shows once it has
-// rolled back (shell::Transaction).
+// values it ran with (unless they make it too long to read), which the
+// transaction it runs in shows once it has rolled back (shell::Transaction).
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -50,6 +50,16 @@ TEST_F(Statement, AFailureNamesTheStatementWithItsValuesAndTheNextRunGoesOn) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+// A value too long to read in a message (a whole file's bytes) leaves the
+// statement named as written.
+TEST_F(Statement, AFailureWithAValueTooLongToReadNamesTheStatementAsWritten) {
+    shell::Statement insert(db, "INSERT INTO t (Name, N) VALUES (?1, ?2)");
+    const std::string file(5000, 'x');
+    ASSERT_FALSE(insert.run({file, "1"}).failed());
+    EXPECT_EQ(insert.run({file, "2"}).message(),
+              "UNIQUE constraint failed: t.Name Query is : INSERT INTO t (Name, N) VALUES (?1, ?2)");
+}
+
 TEST_F(Statement, TextSqliteRefusesFailsEveryRunAndNothingRuns) {
     shell::Statement bad(db, "INSERT INTO nowhere VALUES (?1)");
     ui::TextTable rows(1);

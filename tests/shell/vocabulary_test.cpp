@@ -83,23 +83,21 @@ TEST(Vocabulary, NamesAreUniqueAndTextsWellFormed) {
                                                  "CPORNALOGIZMENET", "CPORNEISPRAVENDATUM", "CPORNEPOSTOIDATUM",
                                                  "CPORNEMOZEDASEOTVORI", "CPORIZNOSNESOBIRA",
                                                  "CPORFAJLNALOZINEPODNESENI", "CPORFAJLSTAVKINEPLATENI",
-                                                 "CPORPREMNOGUNALOZI", "CPORNALOZIVOPRATKA", "CPORFAJLNESMESTEN",
-                                                 "CPORFAJLZADRZAN", "CPORNECITLIVAVREDNOST", "CPORNALOG",
+                                                 "CPORPREMNOGUNALOZI", "CPORNALOZIVOPRATKA", "CPORNECITLIVAVREDNOST", "CPORNALOG",
                                                  "CPORSTAVKA", "CPORNEGATIVENZACUVANIZNOS",
                                                  "CPORPREGOLEMZACUVANIZNOS", "CPORPREDOLGAKELIJA", "CPORKOLONA", "CPORKOLONABEZTIP",
-                                                 "CPORFAJLNESINHRONIZIRAN", "CPORZADRZANZAPRAKJANJE",
-                                                 "CPORZADRZANNEZACUVAN", "CPORNOVOIME",
-                                                 "CPORZADRZANFOLDERNEDOSTAPEN", "CPORFOLDERNECITLIV",
-                                                 "CPORZAPISIZADRZANINECITLIVI", "CPORZAPISIZADRZANINEISCISTENI",
-                                                 "CPORISPLAKJACNEPOSTOIVEKJE", "CPORISPLAKJACIZMENET",
-                                                 "CPORNALOZIDRUGTREZOR", "CPORIUSTE"};
+                                                 "CPORFAJLNESINHRONIZIRAN", "CPORFOLDERNECITLIV",
+                                                 "CPORFAJLZAPISANNA", "CPORFAJLVEKESTOI", "CPORFAJLIMENEPOTVRDENO",
+                                                 "CPORCEKANJENEIZBRISANO", "CPORZACUVANINEPOZNATO",
+                                                 "CPORMESTONEZACUVANO", "CPORCEKANJENECITLIVO", "CPORISPLAKJACNEPOSTOIVEKJE",
+                                                 "CPORISPLAKJACIZMENET", "CPORNALOZIDRUGTREZOR", "CPORIUSTE"};
     EXPECT_EQ(endingWithBlank, appended);
 }
 
 TEST(Vocabulary, EveryKindIsComplete) {
     // A dropped or doubled line in the list changes one of these counts.
     const std::map<std::string_view, std::size_t> expected = {
-        {"CPOR", 149},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
+        {"CPOR", 153},  {"CMENU", 25}, {"CTIT", 33}, {"CCAPTION", 20},
         {"CTOOLTIP", 118}, {"CVALUE", 81}, {"COPT", 7}, {"STATUS", 2},
     };
     std::map<std::string_view, std::size_t> counted;

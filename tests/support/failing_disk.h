@@ -8,6 +8,8 @@
 // works again.
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace testing_support {
 
 class FailingDisk {
@@ -15,6 +17,7 @@ public:
     struct Faults {
         int writableOpens = 0;  // opens for writing that come out read-only
         int reads = 0;          // reads that fail
+        int doneDeletes = 0;    // journal removals done and reported failed
     };
 
     explicit FailingDisk(Faults faults) : faults_(faults) {
@@ -24,6 +27,7 @@ public:
         vfs_.zName = "kasavel-failing-disk";
         vfs_.pAppData = this;
         vfs_.xOpen = open;
+        vfs_.xDelete = remove;
         sqlite3_vfs_register(&vfs_, 1);
     }
     ~FailingDisk() {
@@ -64,6 +68,15 @@ private:
         disk.wrap(main);
         f->pMethods = main ? &disk.methods_ : &disk.plainMethods_;
         return SQLITE_OK;
+    }
+
+    static int remove(sqlite3_vfs* vfs, const char* name, int syncFolder) {
+        FailingDisk& disk = diskOf(vfs);
+        const int rc = disk.under_->xDelete(disk.under_, name, syncFolder);
+        const std::string_view file(name);
+        if (rc != SQLITE_OK || !file.ends_with("-journal") || disk.faults_.doneDeletes == 0) return rc;
+        --disk.faults_.doneDeletes;
+        return SQLITE_IOERR_DELETE;
     }
 
     // The usual file's methods, each passed on; reads of a main database may fail.

@@ -4,12 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -156,96 +151,6 @@ TEST_F(TreasuryFile, StopsWithAMessageAndWritesNothing) {
         EXPECT_EQ(filesIn(folder.path()), before);
         fs::current_path(savedCurrent);
     }
-}
-
-TEST_F(TreasuryFile, AProducersWorkBeforePlacingDecidesWhetherTheFileAppears) {
-    const fs::path target = trezor() / "N0503241.ABC";
-    for (const bool agree : {false, true}) {
-        SCOPED_TRACE(agree);
-        treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
-        seam.shown.clear();
-        seam.paths = {target.string()};
-        std::vector<std::string> duringTheWork;
-        std::string bytes;
-        treasury::NAPRAVIFAJL(Mode::N, input,
-                              {.run = [&](const std::string&) {
-                                  duringTheWork = filesIn(trezor());
-                                  if (!duringTheWork.empty()) bytes = fileBytes(duringTheWork[0]);
-                                  return agree;
-                              }});
-        // Complete, set aside under a name that no cleanup removes.
-        ASSERT_EQ(duringTheWork, std::vector<std::string>{target.string() + ".задржан"});
-        EXPECT_EQ(bytes, treasury::orderFile(input, treasury::TreasuryKind::TRZ, Mode::N, '1'));
-        EXPECT_EQ(input.LUSPEH, agree);
-        using Texts = std::vector<std::string>;
-        EXPECT_EQ(filesIn(trezor()), agree ? Texts{target.string()} : Texts());
-        // Refused, the producer has said why: the writer adds no message of its own.
-        const Texts shown = agree ? Texts{"dialog|" + vocab::CTITSAVEFILE, success(), "preview|1"}
-                                  : Texts{"dialog|" + vocab::CTITSAVEFILE};
-        EXPECT_EQ(seam.shown, shown);
-    }
-}
-
-TEST_F(TreasuryFile, AFileThatCannotBeWrittenNeverReachesTheProducersWork) {
-    treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
-    seam.paths = {(data.path() / "missing" / "N0503241.ABC").string()};
-    bool asked = false;
-    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&](const std::string&) { return asked = true; }});
-    EXPECT_FALSE(asked);
-    EXPECT_FALSE(input.LUSPEH);
-}
-
-// The work done, the name is taken before the file can follow: the complete
-// file stays under the target's name and ".задржан", and the message says
-// what stands.
-TEST_F(TreasuryFile, AFileThatCannotFollowTheWorkIsKeptAndNamed) {
-    const fs::path target = trezor() / "N0503241.ABC";
-    treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
-    seam.paths = {target.string()};
-    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&](const std::string&) { return fs::create_directory(target); }, .done = "stored."});
-
-    const std::vector<std::string> files = filesIn(trezor());
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0], target.string() + ".задржан");
-    EXPECT_EQ(fileBytes(files[0]), treasury::orderFile(input, treasury::TreasuryKind::TRZ, Mode::N, '1'));
-    EXPECT_TRUE(fs::is_directory(target));
-    EXPECT_FALSE(input.LUSPEH);
-    EXPECT_EQ(seam.shown, (std::vector<std::string>{"dialog|" + vocab::CTITSAVEFILE,
-                                                    info(vocab::CPORGRESKA, "stored.\r\n" + vocab::CPORFAJLNESMESTEN +
-                                                                                target.string() + "\r\n" +
-                                                                                vocab::CPORFAJLZADRZAN + files[0])}));
-}
-
-// The folder cannot be synced once the file is renamed into place (no file
-// can be opened any more, as the work leaves it): the file stands, but the
-// producer is told it was not written, so it records nothing as sent on it.
-TEST_F(TreasuryFile, AFolderThatCannotBeSyncedAfterThePlacingCountsAsNotWritten) {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizers' own checks open a pipe, which the descriptor limit below takes away.
-    GTEST_SKIP() << "runs without the sanitizers";
-#endif
-    const fs::path target = trezor() / "N0503241.ABC";
-    treasury::TreasuryFileInput input = treasury_fixture::batch("TRZ");
-    seam.paths = {target.string()};
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    treasury::NAPRAVIFAJL(Mode::N, input, {.run = [&](const std::string&) {
-                                                // The next descriptor is the first one refused.
-                                                const int next = ::open("/dev/null", O_RDONLY);
-                                                ::close(next);
-                                                rlimit fewer = saved;
-                                                fewer.rlim_cur = static_cast<rlim_t>(next);
-                                                return setrlimit(RLIMIT_NOFILE, &fewer) == 0;
-                                            },
-                                            .done = "stored."});
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
-    EXPECT_FALSE(input.LUSPEH);
-    EXPECT_EQ(filesIn(trezor()), std::vector<std::string>{target.string()});
-    EXPECT_EQ(fileBytes(target), treasury::orderFile(input, treasury::TreasuryKind::TRZ, Mode::N, '1'));
-    EXPECT_EQ(seam.shown, (std::vector<std::string>{"dialog|" + vocab::CTITSAVEFILE,
-                                                    info(vocab::CPORGRESKA, "stored.\r\n" + vocab::CPORFAJLNESINHRONIZIRAN +
-                                                                                target.string() + ": " +
-                                                                                std::strerror(EMFILE))}));
 }
 
 }  // namespace

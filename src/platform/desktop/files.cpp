@@ -14,8 +14,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/text/utf8.h"
-
 namespace desktop {
 
 namespace {
@@ -24,9 +22,6 @@ namespace {
 // "-" and six characters of mkstemp: short, so that beside a target of the
 // longest name the system takes it still fits, and hidden.
 constexpr std::string_view temporaryMark = ".kasavel-";
-// A complete file set aside under its target's name and this mark (numbered
-// when taken), which no cleanup removes.
-constexpr std::string_view keptMark = ".задржан";
 
 // What a file writer holds before the system takes it, and how much the
 // system holds before its disk is started on it: a large file's writing to
@@ -51,9 +46,10 @@ pid_t writerOf(std::string_view name) {
 }
 
 // Removes the temporary files in `folder` that a process no longer running
-// left (killed while writing). A file whose work was committed never carries
-// such a name (it is set aside first), so none of them is wanted. Those of
-// running processes (a writer at work) stay.
+// left (killed while writing). None of them is wanted: a writer whose bytes
+// must not be lost keeps them elsewhere until its file is in place (the
+// treasury files of stored orders, in the database). Those of running
+// processes (a writer at work) stay.
 void removeStaleTemporaries(const std::filesystem::path& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -105,37 +101,6 @@ int renameIfFree(const std::string& from, const std::string& to) {
     struct stat status {};
     if (::lstat(to.c_str(), &status) == 0) return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// The longest name the folder of `path` takes.
-std::size_t longestName(const std::string& path) {
-    const long most = ::pathconf(folderOf(path).c_str(), _PC_NAME_MAX);
-    return most > 0 ? static_cast<std::size_t>(most) : 255;
-}
-
-// Renames `from` to the name of `target` with `mark` added (numbered "-2",
-// "-3" ... when taken or `reserved`; a name too long for the mark gives up its
-// end, a whole character at a time) and syncs the folder; `to` gets the new
-// name. The system's reason when it fails.
-std::string renameMarked(const std::string& from, const std::string& target, std::string_view mark, std::string& to,
-                         const std::vector<std::string>& reserved = {}) {
-    const std::filesystem::path path(target);
-    const std::string name = path.filename().string();
-    const std::size_t longest = longestName(target);
-    for (int n = 1; n <= 999; ++n) {
-        const std::string numbered = std::string(mark) + (n > 1 ? "-" + std::to_string(n) : "");
-        if (numbered.size() >= longest) break;
-        const std::string_view stem = utf8::cutBytes(name, longest - numbered.size());
-        const std::string free = std::string(stem) + numbered;
-        if (std::find(reserved.begin(), reserved.end(), free) != reserved.end()) continue;
-        const std::string marked = std::filesystem::path(path).replace_filename(free);
-        const int failed = renameIfFree(from, marked);
-        if (failed == EEXIST) continue;
-        if (failed != 0) return std::strerror(failed);
-        to = marked;
-        return syncFolder(marked);
-    }
-    return std::strerror(EEXIST);
 }
 
 std::string notAFile(const std::string& path) { return path + " не е обичен фајл (туку фолдер, уред или цевка)"; }
@@ -268,28 +233,19 @@ outcome::Failure FileWriter::placeable() const {
     return {};
 }
 
-outcome::Failure FileWriter::setAside(const std::vector<std::string>& reserved) {
-    if (close().failed() || temporary_.empty()) return failure();
-    std::string kept;
-    error_ = renameMarked(temporary_, path_, keptMark, kept, reserved);
-    if (!kept.empty()) temporary_ = kept;
-    return failure();
-}
-
-std::string FileWriter::keep() {
-    std::string kept;
-    kept.swap(temporary_);
-    return kept;
-}
-
-outcome::Failure FileWriter::commit() {
+outcome::Failure FileWriter::commit(Existing existing) {
     if (close().failed() || temporary_.empty()) return failure();
     if (outcome::Failure refused = refusedTarget(path_); refused.failed()) {
         error_ = refused.message();
         return refused;
     }
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        error_ = std::strerror(errno);
+    const bool keep = existing == Existing::kept;
+    int refused = 0;
+    if (keep) refused = renameIfFree(temporary_, path_);
+    else if (::rename(temporary_.c_str(), path_.c_str()) != 0) refused = errno;
+    if (refused != 0) {
+        error_ = keep && refused == EEXIST ? path_ + " веќе постои и не е заменет: ништо не е запишано."
+                                           : std::strerror(refused);
         return failure();
     }
     temporary_.clear();
@@ -357,56 +313,32 @@ PlacedSet placeSet(const std::vector<FileWriter*>& files) {
     return set;
 }
 
-std::optional<std::string> keptFor(std::string_view name) {
-    const std::size_t at = name.rfind(keptMark);
-    if (at == 0 || at == std::string_view::npos) return std::nullopt;
-    const std::string_view number = name.substr(at + keptMark.size());
-    const bool numbered = number.size() > 1 && number[0] == '-' && number[1] != '0' &&
-                          number.find_first_not_of("0123456789", 1) == std::string_view::npos;
-    if (!number.empty() && !numbered) return std::nullopt;
-    return std::string(name.substr(0, at));
-}
-
-KeptListing keptFiles(const std::string& folder) {
-    KeptListing listing;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (keptFor(it->path().filename().string()) &&
-            it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
-            listing.files.push_back(it->path().string());
-    }
-    if (ec) {
-        listing.state = ec == std::errc::no_such_file_or_directory ? KeptListing::State::absent
-                                                                   : KeptListing::State::unreadable;
-        listing.reason = ec.message();
-        listing.files.clear();
-    }
-    std::sort(listing.files.begin(), listing.files.end());
-    return listing;
-}
-
-outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark) {
-    const std::filesystem::path path(kept);
-    const auto target = keptFor(path.filename().string());
-    if (!target) return outcome::Failure(std::strerror(EINVAL));
-    std::string renamed;
-    const std::string failed =
-        renameMarked(kept, std::filesystem::path(path).replace_filename(*target).string(), mark, renamed);
-    if (renamed.empty()) return outcome::Failure(failed);
-    // Renamed, though the folder may not have been synced: the new name is what stands.
-    return renamed;
-}
-
 outcome::Result<std::vector<std::string>> takenNames(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         names.push_back(it->path().filename().string());
-        if (auto target = keptFor(names.back())) names.push_back(std::move(*target));
     }
     if (ec) return outcome::Failure(folder + ": " + ec.message());
     return names;
+}
+
+bool holds(const std::string& path, std::string_view bytes) {
+    const outcome::Result<int> opened = openForReading(path, "");
+    if (!opened.ok()) return false;
+    const int fd = opened.value();
+    struct stat status {};
+    bool same = ::fstat(fd, &status) == 0 && static_cast<std::size_t>(status.st_size) == bytes.size();
+    std::string piece(std::min<std::size_t>(bytes.size(), bufferSize), '\0');
+    for (std::size_t at = 0; same && at < bytes.size();) {
+        const ::ssize_t got = ::read(fd, piece.data(), std::min(piece.size(), bytes.size() - at));
+        if (got < 0 && errno == EINTR) continue;
+        const std::size_t length = got > 0 ? static_cast<std::size_t>(got) : 0;
+        same = length > 0 && bytes.compare(at, length, piece.data(), length) == 0;
+        at += length;
+    }
+    ::close(fd);
+    return same;
 }
 
 outcome::Result<bool> presence(const std::string& path) {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,11 @@ namespace desktop {
 
 // Takes a file's bytes in order, piece by piece; false stops the writing.
 using ByteSink = std::function<bool(std::string_view bytes)>;
+
+// What a written file does to a file that stands at its path: replaces it
+// (the user chose the path in a dialog that asked first), or leaves it as it
+// is and fails.
+enum class Existing { replaced, kept };
 
 // A file being written: bytes go to a temporary file beside `path` (a short,
 // hidden name of its own, so no other file is touched and a target of the
@@ -45,28 +49,16 @@ public:
     // an earlier step failed, the target is now refused (something else took
     // its name) or its folder no longer takes a new name.
     outcome::Failure placeable() const;
-    // For a caller that commits work of its own before the file goes in
-    // place: closes (unless done) and renames the complete file to a name
-    // that no cleanup removes and the user recognises, the target's name and
-    // ".задржан" (numbered when taken, the target's name cut when too long
-    // for it), so that a file whose work was committed is never taken for a
-    // killed writer's; the reason when it fails (then nothing is committed).
-    // A name of `reserved` (names in the folder that records still hold for
-    // a file set aside earlier) is never taken, even when no file has it.
-    outcome::Failure setAside(const std::vector<std::string>& reserved = {});
     // Closes (unless done), renames into place and syncs the folder; fails
     // with the system's reason when any step (or an earlier write) failed.
     // A folder that could not be synced after the rename is a
     // failure too, although the file is in place (placed()): a name the disk
-    // may not keep is nothing to record rows as sent on.
-    outcome::Failure commit();
+    // may not keep is nothing to record rows as sent on. With Existing::kept
+    // a file that stands at the path (put there by anyone, at any moment
+    // before the rename) is never replaced: the commit fails naming it.
+    outcome::Failure commit(Existing existing = Existing::replaced);
     bool placed() const { return placed_; }
     const std::string& path() const { return path_; }
-    // The name the file has until it is placed: the temporary or set-aside one.
-    const std::string& name() const { return temporary_; }
-    // Gives up the file after a failed commit: it stays under the name it
-    // has (the set-aside one), which is returned.
-    [[nodiscard]] std::string keep();
 
 private:
     void fail();
@@ -122,27 +114,14 @@ outcome::Result<std::string> temporaryBeside(const std::string& path, Readers re
 // temporary file then stays).
 outcome::Failure renameInto(const std::string& temporary, const std::string& path);
 
-// The name of the target a file set aside under `name` waits for, or nothing
-// when `name` is no such file's.
-std::optional<std::string> keptFor(std::string_view name);
-// What a look for set-aside files in a folder found: the files (paths,
-// sorted); that the folder is not there (a disk taken out, a folder removed);
-// or that it could not be read, with the system's reason.
-struct KeptListing {
-    enum class State { listed, absent, unreadable };
-    State state = State::listed;
-    std::vector<std::string> files;
-    std::string reason;
-};
-KeptListing keptFiles(const std::string& folder);
-// Renames the set-aside file `kept` to its target's name with `mark` added
-// (numbered when taken) and syncs the folder: the new name (also when only
-// the folder's sync failed: that name stands), or the system's reason.
-outcome::Result<std::string> markAside(const std::string& kept, std::string_view mark);
-// The names in `folder`, each set-aside file followed by its target's name:
-// a name a new file must not take. A folder that cannot be read fails naming
-// it and the system's reason, since a name it holds could not be seen.
+// The names in `folder`: names a new file must not take. A folder that cannot
+// be read fails naming it and the system's reason, since a name it holds
+// could not be seen.
 outcome::Result<std::vector<std::string>> takenNames(const std::string& folder);
+
+// Whether the regular file at `path` holds exactly `bytes`; false when it
+// differs, is no regular file, is not there or cannot be read.
+bool holds(const std::string& path, std::string_view bytes);
 
 // Whether something stands at `path`, or, when the system cannot tell (a name
 // too long, a link that loops, a folder that cannot be read), the failure
@@ -184,9 +163,9 @@ struct Written {
     bool placed = false;
 };
 
-// Writes `bytes` to `path`, replacing an existing file. Fails with the reason
-// (then, unless placed, neither a new file nor a temporary one is left, and
-// an existing file is unchanged).
-Written writeFile(const std::string& path, std::string_view bytes);
+// Writes `bytes` to `path`, replacing an existing file unless told to keep
+// it. Fails with the reason (then, unless placed, neither a new file nor a
+// temporary one is left, and an existing file is unchanged).
+Written writeFile(const std::string& path, std::string_view bytes, Existing existing = Existing::replaced);
 
 }  // namespace desktop

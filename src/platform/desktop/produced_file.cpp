@@ -11,21 +11,24 @@ outcome::Failure produceInto(FileWriter& file, const Producer& produce) {
     return taken ? produced : outcome::Failure();
 }
 
-Written writeProduced(const std::string& path, const Producer& produce) {
+Written writeProduced(const std::string& path, const Producer& produce, Existing existing) {
     FileWriter file(path);
     // A writer that never started gives its reason as its commit.
     if (!file.started()) return {file.commit()};
     if (outcome::Failure produced = produceInto(file, produce); produced.failed()) return {produced};
-    outcome::Failure committed = file.commit();
+    outcome::Failure committed = file.commit(existing);
     return {std::move(committed), file.placed()};
 }
 
-Written writeFile(const std::string& path, std::string_view bytes) {
+Written writeFile(const std::string& path, std::string_view bytes, Existing existing) {
     // A write that failed is what the commit reports.
-    return writeProduced(path, [bytes](const ByteSink& out) {
-        (void)out(bytes);
-        return outcome::Failure();
-    });
+    return writeProduced(
+        path,
+        [bytes](const ByteSink& out) {
+            (void)out(bytes);
+            return outcome::Failure();
+        },
+        existing);
 }
 
 FileByName::FileByName(std::string path, Readers readers) : path_(std::move(path)) {

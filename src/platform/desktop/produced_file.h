@@ -25,8 +25,9 @@ using Producer = std::function<outcome::Failure(const ByteSink& out)>;
 // runs only when the file could be started. Fails with the system's reason
 // (or the refusal of a target that is no file) or with the producer's failure;
 // placed says whether the file stands at its path all the same (only its
-// folder's sync failed).
-[[nodiscard]] Written writeProduced(const std::string& path, const Producer& produce);
+// folder's sync failed). A file at the path is replaced unless told to be kept.
+[[nodiscard]] Written writeProduced(const std::string& path, const Producer& produce,
+                                    Existing existing = Existing::replaced);
 
 // A file a library writes by name: `temporary()` names a new, empty file beside
 // the target, which place() renames into place once the library is done.

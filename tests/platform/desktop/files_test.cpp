@@ -156,10 +156,9 @@ TEST(FileWriter, ALargeFileArrivesWholeAndOneTheSystemStopsTakingFails) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
-TEST(FileWriter, APlaceTakenAfterTheStartShowsBeforeTheCommitAndAFailedCommitCanKeepTheFile) {
+TEST(FileWriter, APlaceTakenAfterTheStartShowsBeforeTheCommit) {
     testing_support::TempFolder folder;
     const std::string target = folder.file("N1012261.ABC");
-    std::string kept;
     {
         desktop::FileWriter file(target);
         file.write("complete");
@@ -169,11 +168,62 @@ TEST(FileWriter, APlaceTakenAfterTheStartShowsBeforeTheCommitAndAFailedCommitCan
         EXPECT_EQ(said(file.placeable()),
                   target + " не е обичен фајл (туку фолдер, уред или цевка): ништо не е запишано.");
         EXPECT_NE(said(file.commit()), "");
-        kept = file.keep();
-    }  // the writer gone, the kept file stays
-    EXPECT_EQ(fs::path(kept).parent_path(), folder.path());
-    EXPECT_EQ(fileBytes(kept), "complete");
+    }
     EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// A file told to be kept stays whatever its bytes, also one that comes while
+// the new file is written (another copy, another mount of the same folder):
+// the commit fails naming it, and nothing of the new file is left.
+TEST(FileWriter, AFileToBeKeptIsNeverReplaced) {
+    for (const bool beforeTheStart : {true, false}) {
+        SCOPED_TRACE(beforeTheStart);
+        testing_support::TempFolder folder;
+        const std::string target = folder.file("N1012261.ABC");
+        if (beforeTheStart) std::ofstream(target) << "another batch";
+        desktop::FileWriter file(target);
+        file.write("this batch");
+        if (!beforeTheStart) std::ofstream(target) << "another batch";
+        EXPECT_EQ(said(file.commit(desktop::Existing::kept)),
+                  target + " веќе постои и не е заменет: ништо не е запишано.");
+        EXPECT_FALSE(file.placed());
+        EXPECT_EQ(fileBytes(target), "another batch");
+    }
+    testing_support::TempFolder folder;
+    const desktop::Written free = desktop::writeFile(folder.file("a.txt"), "new", desktop::Existing::kept);
+    EXPECT_EQ(said(free.failure), "");
+    EXPECT_TRUE(free.placed);
+    EXPECT_EQ(fileBytes(folder.file("a.txt")), "new");
+}
+
+// Only a regular file of exactly the bytes holds them.
+TEST(Holds, OnlyTheSameBytesInARegularFile) {
+    testing_support::TempFolder folder;
+    std::string big(3'000'000, 'x');  // more than one piece of the comparison
+    big.back() = 'y';
+    std::ofstream(folder.file("big"), std::ios::binary) << big;
+    std::ofstream(folder.file("short")) << "1ABC";
+    std::ofstream(folder.file("empty"));
+    fs::create_directory(folder.file("folder"));
+    fs::create_symlink("big", folder.file("link"));
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool holds;
+    } cases[] = {
+        {"big", big, true},
+        {"link", big, true},  // the file it leads to, as a path the user chose would
+        {"big", big.substr(0, big.size() - 1) + "x", false},
+        {"big", big.substr(1), false},
+        {"short", "1ABC", true},
+        {"short", "1ABC\r\n", false},
+        {"short", "1AB", false},
+        {"empty", "", true},
+        {"folder", "", false},
+        {"missing", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(desktop::holds(folder.file(c.name), c.bytes), c.holds) << c.name;
 }
 
 // A process number that runs no process: its writer was killed.
@@ -182,13 +232,6 @@ pid_t goneProcess() {
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
     return child;
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(FileWriter, StaleTemporaryFilesGoWhenAFileIsWrittenInTheirFolder) {
@@ -206,7 +249,6 @@ TEST(FileWriter, StaleTemporaryFilesGoWhenAFileIsWrittenInTheirFolder) {
         {".kasavel-x" + dead + "-Ab12Cd", true},
         {".kasavel--Ab12Cd", true},
         {"a.txt.kasavel-" + dead + "-Ab12Cd", true},
-        {"a.txt.задржан", true},  // set aside: its work may stand
         {"a.txt.backup", true},
     };
     for (const auto& file : beside) std::ofstream(folder.file(file.name)) << "partial";
@@ -221,135 +263,43 @@ TEST(FileWriter, StaleTemporaryFilesGoWhenAFileIsWrittenInTheirFolder) {
     EXPECT_TRUE(fs::is_directory(folder.file(".kasavel-" + dead + "-folder")));
 }
 
-// A writer killed at each step: before its file is set aside nothing it did
-// was committed and the file goes with the next write; once set aside (the
-// work committed or about to be) the file stays whole under its own name.
-TEST(FileWriter, AKilledWritersFileStaysOnceSetAside) {
-    for (const bool setAside : {false, true}) {
-        SCOPED_TRACE(setAside);
-        testing_support::TempFolder folder;
-        const std::string target = folder.file("N1012261.ABC");
-        const pid_t child = ::fork();
-        if (child == 0) {
-            desktop::FileWriter file(target);
-            file.write("complete");
-            const bool ready = !file.close().failed() && (!setAside || !file.setAside().failed());
-            ::_exit(ready ? 9 : 1);  // no destructor runs, as after a kill
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_EQ(WEXITSTATUS(status), 9);
-        ASSERT_EQ(namesIn(folder.path()).size(), 1u);
-        EXPECT_EQ(said(desktop::writeFile(target, "next batch").failure), "");
-        const auto names = namesIn(folder.path());
-        using Names = std::vector<std::string>;
-        const Names expected = setAside ? Names{"N1012261.ABC", "N1012261.ABC.задржан"} : Names{"N1012261.ABC"};
-        EXPECT_EQ(names, expected);
-        if (setAside) {
-            EXPECT_EQ(fileBytes(folder.file("N1012261.ABC.задржан")), "complete");
-        }
-    }
-}
-
-TEST(FileWriter, SetAsideFilesTakeTheirTargetsNameAndANumberOnceTaken) {
-    testing_support::TempFolder folder;
-    const std::string target = folder.file("N1012261.ABC");
-    std::vector<std::string> kept;
-    for (const char* bytes : {"first", "second"}) {
-        desktop::FileWriter file(target);
-        file.write(bytes);
-        ASSERT_EQ(said(file.setAside()), "");
-        fs::create_directory(target);  // the rename fails after the work
-        EXPECT_NE(said(file.commit()), "");
-        kept.push_back(file.keep());
-        fs::remove(target);
-    }
-    EXPECT_EQ(kept, (std::vector<std::string>{folder.file("N1012261.ABC.задржан"), folder.file("N1012261.ABC.задржан-2")}));
-    EXPECT_EQ(fileBytes(kept[0]), "first");
-    EXPECT_EQ(fileBytes(kept[1]), "second");
-    // Each one takes its target's name from what a new file may be called.
-    std::vector<std::string> taken = desktop::takenNames(folder.path().string()).value();
-    std::sort(taken.begin(), taken.end());
-    EXPECT_EQ(taken, (std::vector<std::string>{"N1012261.ABC", "N1012261.ABC", "N1012261.ABC.задржан",
-                                               "N1012261.ABC.задржан-2"}));
-    // Set aside, a file whose work failed goes like a temporary one.
-    {
-        desktop::FileWriter file(target);
-        file.write("work refused");
-        ASSERT_EQ(said(file.setAside()), "");
-    }
-    EXPECT_EQ(namesIn(folder.path()).size(), 2u);
-}
-
-// A look into a folder tells a folder that is not there (a disk taken out)
-// from one that cannot be read, and neither from an empty one; the names a
-// new file must not take are never guessed from a folder that cannot be read.
-TEST(KeptListing, AFolderNotThereOrUnreadableIsNeverTakenForAnEmptyOne) {
+// A folder whose names cannot be read gives none: a name in it could be proposed again.
+TEST(TakenNames, AFolderThatCannotBeReadIsNeverTakenForAnEmptyOne) {
     testing_support::TempFolder folder;
     fs::create_directory(folder.file("listed"));
-    std::ofstream(folder.file("listed/N1012261.ABC.задржан")) << "kept";
     std::ofstream(folder.file("listed/N1012261.ABC")) << "placed";
+    std::ofstream(folder.file("listed/N1012262.ABC.задржан")) << "a name like any other";
     fs::create_directory(folder.file("empty"));
     fs::create_symlink("loop", folder.file("loop"));
     std::ofstream(folder.file("file")) << "no folder";
-    using State = desktop::KeptListing::State;
     const struct {
         const char* folder;
-        State state;
-        std::vector<std::string> files;
+        std::vector<std::string> names;
         std::string reason;
     } cases[] = {
-        {"listed", State::listed, {folder.file("listed/N1012261.ABC.задржан")}, ""},
-        {"empty", State::listed, {}, ""},
-        {"gone", State::absent, {}, "No such file or directory"},
-        {"loop", State::unreadable, {}, "Too many levels of symbolic links"},
-        {"file", State::unreadable, {}, "Not a directory"},
+        {"listed", {"N1012261.ABC", "N1012262.ABC.задржан"}, ""},
+        {"empty", {}, ""},
+        {"gone", {}, "No such file or directory"},
+        {"loop", {}, "Too many levels of symbolic links"},
+        {"file", {}, "Not a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
-        const desktop::KeptListing listing = desktop::keptFiles(folder.file(c.folder));
-        EXPECT_EQ(listing.state, c.state);
-        EXPECT_EQ(listing.files, c.files);
-        EXPECT_EQ(listing.reason, c.reason);
-        const outcome::Result<std::vector<std::string>> taken = desktop::takenNames(folder.file(c.folder));
+        outcome::Result<std::vector<std::string>> taken = desktop::takenNames(folder.file(c.folder));
         EXPECT_EQ(said(taken.failure()), c.reason.empty() ? "" : folder.file(c.folder) + ": " + c.reason);
+        std::sort(taken.value().begin(), taken.value().end());
+        EXPECT_EQ(taken.value(), c.names);
     }
 }
 
-TEST(KeptFor, OnlyTheSetAsideNamesStandForATarget) {
-    const struct {
-        const char* name;
-        std::optional<std::string> target;
-    } cases[] = {
-        {"N1012261.ABC.задржан", "N1012261.ABC"},
-        {"N1012261.ABC.задржан-12", "N1012261.ABC"},
-        {"a.задржан.задржан", "a.задржан"},
-        {".задржан", std::nullopt},
-        {"N1012261.ABC.задржан-", std::nullopt},
-        {"N1012261.ABC.задржан-02", std::nullopt},
-        {"N1012261.ABC.задржан-2x", std::nullopt},
-        {"N1012261.ABC.задржанx", std::nullopt},
-        {"N1012261.ABC", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(desktop::keptFor(c.name), c.target) << c.name;
-}
-
-// Every name the file system takes can be written and set aside: the
-// temporary name is short, and the set-aside one gives up the end of a
-// long name, a whole character at a time.
-TEST(FileWriter, TheLongestNameIsWrittenAndSetAside) {
+// Every name the file system takes can be written: the temporary name is short.
+TEST(FileWriter, TheLongestNameIsWritten) {
     testing_support::TempFolder folder;
     std::string longest(253, 'a');
     longest += "ж";  // 255 bytes, its last character two of them
     ASSERT_EQ(longest.size(), 255u);
     EXPECT_EQ(said(desktop::writeFile(folder.file(longest), "whole").failure), "");
     EXPECT_EQ(fileBytes(folder.file(longest)), "whole");
-    desktop::FileWriter file(folder.file(longest));
-    file.write("kept");
-    ASSERT_EQ(said(file.setAside()), "");
-    const std::string kept = file.keep();
-    EXPECT_EQ(fs::path(kept).filename().string(), std::string(255 - 15, 'a') + ".задржан");
-    EXPECT_EQ(fileBytes(kept), "kept");
     EXPECT_EQ(said(desktop::writeFile(folder.file(longest + "b"), "x").failure), "File name too long");
 }
 

@@ -1,2 +1,3 @@
 bash "$KASAVEL_SCENARIO_DIR/payments_orders_dump.sh"
-ls -A TREZOR TREZOR/N1012261.OBM
+ls -A TREZOR/N1012261.OBM
+sqlite3 Kasavel.db "SELECT count(*) FROM FajloviVoCekanje"
