@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -18,9 +19,12 @@ namespace desktop {
 
 namespace {
 
-// A temporary file is named ".kasavel-", the number of the process writing it,
-// "-" and six characters of mkstemp: short, so that beside a target of the
-// longest name the system takes it still fits, and hidden.
+// A temporary file is named ".kasavel-", a mark of the computer, the number
+// of the process writing it and six characters of mkstemp (temporaryPrefix):
+// short, so that beside a target of the longest name the system takes it
+// still fits, and hidden. A process number tells whether a writer is still at
+// work only on its own computer, and a folder on a shared disk holds the
+// temporaries of several: the mark keeps a writer to its own computer's.
 constexpr std::string_view temporaryMark = ".kasavel-";
 
 // What a file writer holds before the system takes it, and how much the
@@ -34,10 +38,12 @@ std::filesystem::path folderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// The process number of a temporary file's name, or 0 for any other name.
+// The process number of a temporary file's name of this computer's, or 0
+// for any other name.
 pid_t writerOf(std::string_view name) {
-    if (!name.starts_with(temporaryMark)) return 0;
-    const std::string_view rest = name.substr(temporaryMark.size());
+    const std::string prefix = temporaryPrefix();
+    if (!name.starts_with(prefix)) return 0;
+    const std::string_view rest = name.substr(prefix.size());
     const std::size_t dash = rest.find('-');
     if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 6) return 0;
     pid_t writer = 0;
@@ -65,7 +71,7 @@ void removeStaleTemporaries(const std::filesystem::path& folder) {
 int openBeside(const std::string& path, std::string& name, Readers readers = Readers::Usual) {
     const std::filesystem::path folder = folderOf(path);
     removeStaleTemporaries(folder);
-    name = (folder / (std::string(temporaryMark) + std::to_string(::getpid()) + "-XXXXXX")).string();
+    name = (folder / (temporaryPrefix() + std::to_string(::getpid()) + "-XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return -1;
     // mkstemp makes the file private; a written file gets the usual permissions
@@ -120,6 +126,21 @@ outcome::Failure refusedTarget(const std::string& path) {
 }
 
 }  // namespace
+
+std::string temporaryPrefix() {
+    // Eight hexadecimal digits of the computer's name (FNV-1a): the same
+    // computer, the same mark, in every run.
+    static const std::string prefix = [] {
+        char computer[256] = {};
+        if (::gethostname(computer, sizeof computer - 1) != 0) computer[0] = '\0';
+        std::uint32_t hash = 2166136261u;
+        for (const char* c = computer; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+        char mark[9];
+        std::snprintf(mark, sizeof mark, "%08x", hash);
+        return std::string(temporaryMark) + mark + "-";
+    }();
+    return prefix;
+}
 
 outcome::Failure namingFile(const std::string& path, const outcome::Failure& failure) {
     if (!failure.toShow() || failure.message().starts_with(path)) return failure;

@@ -105,6 +105,12 @@ outcome::Failure namingFile(const std::string& path, const outcome::Failure& fai
 // owner only (a list that holds passwords or personal numbers).
 enum class Readers { Usual, OwnerOnly };
 
+// How the names of this computer's temporary files begin: ".kasavel-", a
+// mark of the computer and "-"; then the writing process's number, "-" and
+// six characters. Only such files, of processes that no longer run, are ever
+// removed by a writer.
+std::string temporaryPrefix();
+
 // A new, empty file beside `path` under a name of its own, for writers that
 // fill a file themselves before it is renamed into place (produced_file.h);
 // the refusal of a target that is no file, or the system's reason.

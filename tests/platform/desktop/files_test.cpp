@@ -234,25 +234,31 @@ pid_t goneProcess() {
     return child;
 }
 
-TEST(FileWriter, StaleTemporaryFilesGoWhenAFileIsWrittenInTheirFolder) {
+TEST(FileWriter, StaleTemporaryFilesOfThisComputerGoWhenAFileIsWrittenInTheirFolder) {
     testing_support::TempFolder folder;
     const std::string target = folder.file("a.txt");
     const std::string dead = std::to_string(goneProcess()), alive = std::to_string(::getppid());
+    const std::string ours = desktop::temporaryPrefix();
+    // Another computer's, on a folder both share: its process numbers say nothing here.
+    const std::string another = ours == ".kasavel-00000000-" ? ".kasavel-00000001-" : ".kasavel-00000000-";
+    ASSERT_TRUE(ours.starts_with(".kasavel-"));
     const struct {
         std::string name;
         bool stays;
     } beside[] = {
-        {".kasavel-" + dead + "-Ab12Cd", false},
-        {".kasavel-" + dead + "-zzzzzz", false},
-        {".kasavel-" + alive + "-Ab12Cd", true},  // its writer is still at work
-        {".kasavel-" + dead + "-Ab12C", true},    // not a name of ours
-        {".kasavel-x" + dead + "-Ab12Cd", true},
-        {".kasavel--Ab12Cd", true},
-        {"a.txt.kasavel-" + dead + "-Ab12Cd", true},
+        {ours + dead + "-Ab12Cd", false},
+        {ours + dead + "-zzzzzz", false},
+        {ours + alive + "-Ab12Cd", true},  // its writer is still at work
+        {another + dead + "-Ab12Cd", true},
+        {".kasavel-" + dead + "-Ab12Cd", true},  // without a mark of this computer: not its own
+        {ours + dead + "-Ab12C", true},           // not a name of ours
+        {ours + "x" + dead + "-Ab12Cd", true},
+        {ours + "-Ab12Cd", true},
+        {"a.txt" + ours + dead + "-Ab12Cd", true},
         {"a.txt.backup", true},
     };
     for (const auto& file : beside) std::ofstream(folder.file(file.name)) << "partial";
-    fs::create_directory(folder.file(".kasavel-" + dead + "-folder"));  // not a file: left alone
+    fs::create_directory(folder.file(ours + dead + "-folder"));  // not a file: left alone
     for (const auto& write : std::vector<std::function<void()>>{
              [&] { EXPECT_EQ(said(desktop::writeFile(target, "whole").failure), ""); },
              [&] { EXPECT_EQ(said(desktop::renameInto(desktop::temporaryBeside(folder.file("b.txt")).value(), target)), ""); }}) {
@@ -260,7 +266,7 @@ TEST(FileWriter, StaleTemporaryFilesGoWhenAFileIsWrittenInTheirFolder) {
         for (const auto& file : beside) EXPECT_EQ(fs::exists(folder.file(file.name)), file.stays) << file.name;
         std::ofstream(folder.file(beside[0].name)) << "partial";  // killed again
     }
-    EXPECT_TRUE(fs::is_directory(folder.file(".kasavel-" + dead + "-folder")));
+    EXPECT_TRUE(fs::is_directory(folder.file(ours + dead + "-folder")));
 }
 
 // A folder whose names cannot be read gives none: a name in it could be proposed again.
