@@ -22,6 +22,7 @@
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "support/unprivileged_user.h"
+#include "support/write_only_folder.h"
 
 namespace {
 
@@ -323,15 +324,8 @@ TEST_F(ListWindow, CsvWriteThatFailsIsNoSuccessAndSaysWhichFileAndWhy) {
 // the folder cannot be opened to sync its names. The export says the file is
 // there and its name not confirmed, not that nothing was saved.
 TEST_F(ListWindow, CsvInPlaceWhoseFolderCannotBeSyncedIsSaidToBeThere) {
-    namespace fs = std::filesystem;
-    const fs::path into = folder / "izvoz";
-    fs::create_directory(into);
-    const fs::perms writeOnly =
-        fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write | fs::perms::others_exec;
-    fs::permissions(fs::temp_directory_path(), fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(into, writeOnly);
-    const std::string file = (into / "a.csv").string();
+    const testing_support::WriteOnlyFolder into(folder / "izvoz");
+    const std::string file = (into.path() / "a.csv").string();
     seam.paths = {file};
     testing_support::asUnprivilegedUser([&] {
         listkit::_GRID2CSV(*state);
@@ -340,7 +334,6 @@ TEST_F(ListWindow, CsvInPlaceWhoseFolderCannotBeSyncedIsSaidToBeThere) {
                                  "name: " + file + ": Permission denied",
             seam.shown.back().c_str());
     });
-    fs::permissions(into, fs::perms::owner_all);
     EXPECT_EQ(read(file), "\"ID\",\"Име\"\r\"1\",\"Петров\"\r\"2\",\"Спектар\"\r\"10\",\"ана\"\r\"9\",\"Бојан\"\r");
 }
 
