@@ -22,6 +22,7 @@
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "support/unprivileged_user.h"
+#include "support/write_only_folder.h"
 
 namespace {
 
@@ -325,12 +326,7 @@ TEST_F(ListWindow, CsvWriteThatFailsIsNoSuccessAndSaysWhichFileAndWhy) {
 TEST_F(ListWindow, CsvInPlaceWhoseFolderCannotBeSyncedIsSaidToBeThere) {
     namespace fs = std::filesystem;
     const fs::path into = folder / "izvoz";
-    fs::create_directory(into);
-    const fs::perms writeOnly =
-        fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write | fs::perms::others_exec;
-    fs::permissions(fs::temp_directory_path(), fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(into, writeOnly);
+    testing_support::makeWriteOnlyFolder(into, folder);
     const std::string file = (into / "a.csv").string();
     seam.paths = {file};
     testing_support::asUnprivilegedUser([&] {
