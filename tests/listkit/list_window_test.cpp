@@ -324,8 +324,10 @@ TEST_F(ListWindow, CsvWriteThatFailsIsNoSuccessAndSaysWhichFileAndWhy) {
 // the folder cannot be opened to sync its names. The export says the file is
 // there and its name not confirmed, not that nothing was saved.
 TEST_F(ListWindow, CsvInPlaceWhoseFolderCannotBeSyncedIsSaidToBeThere) {
-    const testing_support::WriteOnlyFolder into(folder / "izvoz");
-    const std::string file = (into.path() / "a.csv").string();
+    namespace fs = std::filesystem;
+    const fs::path into = folder / "izvoz";
+    testing_support::makeWriteOnlyFolder(into, folder);
+    const std::string file = (into / "a.csv").string();
     seam.paths = {file};
     testing_support::asUnprivilegedUser([&] {
         listkit::_GRID2CSV(*state);
@@ -334,6 +336,7 @@ TEST_F(ListWindow, CsvInPlaceWhoseFolderCannotBeSyncedIsSaidToBeThere) {
                                  "name: " + file + ": Permission denied",
             seam.shown.back().c_str());
     });
+    fs::permissions(into, fs::perms::owner_all);
     EXPECT_EQ(read(file), "\"ID\",\"Име\"\r\"1\",\"Петров\"\r\"2\",\"Спектар\"\r\"10\",\"ана\"\r\"9\",\"Бојан\"\r");
 }
 

@@ -161,11 +161,13 @@ TEST_F(PaidOrdersDialog, AFileWhoseFolderCannotBeSyncedStandsAndItsBatchAwaitsTh
     using testing_support::complain;
     // The preview paints through Qt's pool of threads, which a forked copy of
     // this process would wait for forever: the check runs in a process
-    // started afresh, this test's own steps up to it included.
+    // started afresh, which takes this test's steps up to it again in a
+    // temporary folder of its own, made within this process's: the way to
+    // the folder below is opened through both, here and there.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     fs::create_directory(data.path() / "TREZOR");
-    const testing_support::WriteOnlyFolder stick(data.path() / "stapce");
-    const fs::path target = stick.path() / "N1012261.ABC";
+    const fs::path stick = data.path() / "stapce", target = stick / "N1012261.ABC";
+    testing_support::makeWriteOnlyFolder(stick, data.path());
     const std::string head = "100000000063095" "300000000000001" "401320" "11" + filled("UJP 2026/13", 70) + "000000";
     const std::string tail = "24030000000001" "20261210";  // method, tax number, due date
     const std::string expected =
@@ -207,12 +209,18 @@ TEST_F(PaidOrdersDialog, AFileWhoseFolderCannotBeSyncedStandsAndItsBatchAwaitsTh
                      "the batch's row not kept with its path and file");
         ui.shown.clear();
         treasury::writeAwaitingFiles();
-        return complaints +
-               told({"info|" + vocab::CPORUSPEH + "|" + vocab::CPORNALOZIPRETHODNAPRATKA + "\r\n" +
-                     vocab::CPORFAJLVEKESTOI + target.string()}) +
-               complain(value("SELECT count(*) FROM FajloviVoCekanje") == "0", "the row not gone after the check") +
-               complain(standing() == placed, "the file written again");
+        complaints += told({"info|" + vocab::CPORUSPEH + "|" + vocab::CPORNALOZIPRETHODNAPRATKA + "\r\n" +
+                            vocab::CPORFAJLVEKESTOI + target.string()}) +
+                      complain(value("SELECT count(*) FROM FajloviVoCekanje") == "0",
+                               "the row not gone after the check") +
+                      complain(standing() == placed, "the file written again");
+        // Its rights back where the check ran as its owner, so that it can be
+        // removed; a superuser removes it as it is.
+        std::error_code ignored;
+        fs::permissions(stick, fs::perms::owner_all, ignored);
+        return complaints;
     });
+    fs::permissions(stick, fs::perms::owner_all);
 }
 
 // Nothing is stored before the file has a name, nor when the file cannot be
