@@ -8,6 +8,7 @@
 #include "shell/sql1.h"
 #include "shell/statement.h"
 #include "shell/vocabulary.h"
+#include "support/filled.h"
 #include "support/memory_database.h"
 #include "support/recording_interaction.h"
 #include "treasury/nalozi_table.h"
@@ -18,12 +19,7 @@ namespace {
 using testing_support::itemRow;
 using testing_support::itemTable;
 using payments::shownAmount;
-
-// An ASCII text filled with blanks to its width.
-std::string w(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
+using testing_support::filled;
 
 payments::PaidOrdersInput input(const char* kind) {
     payments::PaidOrdersInput in;
@@ -59,7 +55,7 @@ ui::TextTable twoItems() {
     });
 }
 
-const std::string folio70 = w("UJP 2024/17", 70);
+const std::string folio70 = filled("UJP 2024/17", 70);
 
 TEST(PaidOrders, ATrzPayerAndTwoItemsGiveFourRecordsNetAndTaxInTurn) {
     const payments::PaidOrders orders = payments::paidOrders(input("TRZ"), twoItems());
@@ -68,14 +64,14 @@ TEST(PaidOrders, ATrzPayerAndTwoItemsGiveFourRecordsNetAndTaxInTurn) {
     const std::string tail = "24030990123456" "20240310";  // method, tax number, due date
     const std::string expected =
         "1ABCTRZ202403061000004+000000000013800,00\r\n"
-        "2000001" + head + "+000000000008000,00" + w("210000000000017", 18) + w("Zarko Sapkov", 70) +
-        w("", 15) + w("", 6) + w("", 2) + w("Zarko Sapkov", 24) + "60" + tail + "\r\n"
-        "2000002" + head + "+000000000000800,00" + w("100000000063095", 18) + w("Trezorska smetka", 70) +
-        "84008501242    " "722319" "00" + w("Personalen danok", 24) + "70" + tail + "\r\n"
-        "2000003" + head + "+000000000005000,00" + w("210000000000025", 18) + w("Ana Petrova", 70) +
-        w("", 15) + w("", 6) + w("", 2) + w("Ana Petrova", 24) + "60" + tail + "\r\n"
-        "2000004" + head + "+000000000000000,00" + w("100000000063095", 18) + w("Trezorska smetka", 70) +
-        "12300145678    " "722111" "AB" + w("Personalen danok", 24) + "70" + tail + "\r\n";
+        "2000001" + head + "+000000000008000,00" + filled("210000000000017", 18) + filled("Zarko Sapkov", 70) +
+        filled("", 15) + filled("", 6) + filled("", 2) + filled("Zarko Sapkov", 24) + "60" + tail + "\r\n"
+        "2000002" + head + "+000000000000800,00" + filled("100000000063095", 18) + filled("Trezorska smetka", 70) +
+        "84008501242    " "722319" "00" + filled("Personalen danok", 24) + "70" + tail + "\r\n"
+        "2000003" + head + "+000000000005000,00" + filled("210000000000025", 18) + filled("Ana Petrova", 70) +
+        filled("", 15) + filled("", 6) + filled("", 2) + filled("Ana Petrova", 24) + "60" + tail + "\r\n"
+        "2000004" + head + "+000000000000000,00" + filled("100000000063095", 18) + filled("Trezorska smetka", 70) +
+        "12300145678    " "722111" "AB" + filled("Personalen danok", 24) + "70" + tail + "\r\n";
     EXPECT_EQ(treasury::orderFile(orders.file, treasury::TreasuryKind::TRZ, treasury::Mode::N, '1'), expected);
     EXPECT_EQ(orders.file.CSMETKAZADOLZUVA, "100000000063095");
     EXPECT_TRUE(orders.file.LODBITOCI);
@@ -89,8 +85,9 @@ TEST(PaidOrders, ATrzPayerAndTwoItemsGiveFourRecordsNetAndTaxInTurn) {
         return v;
     };
     EXPECT_EQ(orders.orders.row(0),
-              values({"404110", "11", folio70, "123", "            8000.00", "210000000000017   ", w("Zarko Sapkov", 70),
-                      "", "", "", folio70, "60", "2", "4030990123456", "1", "2", "13", "3", "4", ""}));
+              values({"404110", "11", folio70, "123", "            8000.00", "210000000000017   ",
+                      filled("Zarko Sapkov", 70), "", "", "", folio70, "60", "2", "4030990123456", "1", "2", "13",
+                      "3", "4", ""}));
     EXPECT_EQ(orders.orders.row(1),
               values({"401320", "11", folio70, "123", "             800.00", "100000000063095   ", "",
                       "84008501242    ", "711111", "00", folio70, "70", "2", "4030990123456", "1", "2", "14", "3", "4",
@@ -103,9 +100,9 @@ TEST(PaidOrders, AnFzmPayerUsesItsFormsAndDebitAccountAndStillPaysTaxToTheState)
     const std::string file = treasury::orderFile(orders.file, treasury::TreasuryKind::FZM, treasury::Mode::N, '1');
     EXPECT_EQ(file.substr(0, 43), "1ABCFZM202403061000004+000000000013800,00\r\n");
     const std::string head = "100000000063100" "300000000012345" "423110" "11" + folio70 + "000000";
-    const std::string tax1 = "2000002" + head + "+000000000000800,00" + w("100000000063095", 18) +
-                             w("Trezorska smetka", 70) + "84008501242    " "722319" "00" +
-                             w("Personalen danok", 24) + "76" "24030990123456";  // 18 values, no due date
+    const std::string tax1 = "2000002" + head + "+000000000000800,00" + filled("100000000063095", 18) +
+                             filled("Trezorska smetka", 70) + "84008501242    " "722319" "00" +
+                             filled("Personalen danok", 24) + "76" "24030990123456";  // 18 values, no due date
     EXPECT_NE(file.find("\r\n" + tax1 + "\r\n"), std::string::npos);
     EXPECT_EQ(file.size(), 43 + 4 * (291 + 2));
     EXPECT_EQ(orders.file.CSMETKAZADOLZUVA, "100000000063100");
@@ -132,8 +129,8 @@ TEST(PaidOrders, NamesAreTrimmedAtBothEnds) {
     ASSERT_FALSE(trimmed.refusal);
     EXPECT_EQ(treasury::orderFile(trimmed.file, treasury::TreasuryKind::TRZ, treasury::Mode::N, '1'),
               treasury::orderFile(plain.file, treasury::TreasuryKind::TRZ, treasury::Mode::N, '1'));
-    EXPECT_EQ(trimmed.orders.cell(0, 10), w("Zarko Sapkov", 70));
-    EXPECT_EQ(trimmed.orders.cell(2, 10), w("Ana Petrova", 70));
+    EXPECT_EQ(trimmed.orders.cell(0, 10), filled("Zarko Sapkov", 70));
+    EXPECT_EQ(trimmed.orders.cell(2, 10), filled("Ana Petrova", 70));
 }
 
 TEST(PaidOrders, TheStatementsStoreSubmittedOrdersInNalozi) {

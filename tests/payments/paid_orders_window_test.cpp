@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,14 +17,19 @@
 #include "shell/app_state.h"
 #include "shell/vocabulary.h"
 #include "support/file_bytes.h"
+#include "support/filled.h"
 #include "support/items_fixture.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged_user.h"
+#include "support/write_only_folder.h"
 #include "treasury/nalozi_table.h"
+#include "treasury/stored_batch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
+using testing_support::filled;
 
 class PaidOrdersDialog : public testing_support::ItemsDatabase {
 protected:
@@ -144,6 +150,77 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsOfferedAgain) 
     batchOfOneItem();
     EXPECT_EQ(ui.dialogs.back().fileName, "N1012261.ABC");
     EXPECT_EQ(formsInFiles(trezor), (std::vector<std::string>{"60", "60", "70", "70"}));
+}
+
+// A folder that takes the file but cannot be synced (written into, not
+// read): the orders stand, the file stands at its path with its bytes, and
+// one message says its name is not confirmed, with the reason; the batch's
+// row stays and the specification follows. The next check finds the same
+// bytes there and lets the row go without writing the file again.
+TEST_F(PaidOrdersDialog, AFileWhoseFolderCannotBeSyncedStandsAndItsBatchAwaitsTheNextCheck) {
+    using testing_support::complain;
+    // The preview paints through Qt's pool of threads, which a forked copy of
+    // this process would wait for forever: the check runs in a process
+    // started afresh, which takes this test's steps up to it again in a
+    // temporary folder of its own, made within this process's: the way to
+    // the folder below is opened through both, here and there.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fs::create_directory(data.path() / "TREZOR");
+    const fs::path stick = data.path() / "stapce", target = stick / "N1012261.ABC";
+    testing_support::makeWriteOnlyFolder(stick, data.path());
+    const std::string head = "100000000063095" "300000000000001" "401320" "11" + filled("UJP 2026/13", 70) + "000000";
+    const std::string tail = "24030000000001" "20261210";  // method, tax number, due date
+    const std::string expected =
+        "1ABCTRZ202612111000002+000000000010000,00\r\n"
+        "2000001" + head + "+000000000010000,00" + filled("210000000000017", 18) + filled("Ana Petrova", 70) +
+        filled("", 15) + filled("", 6) + filled("", 2) + filled("Ana Petrova", 24) + "60" + tail + "\r\n"
+        "2000002" + head + "+000000000000000,00" + filled("100000000063095", 18) + filled("Trezorska smetka", 70) +
+        "84000101242    " + filled("", 6) + "00" + filled("Personalen danok", 24) + "70" + tail + "\r\n";
+    ui.inModal = [&](const std::string& window) {
+        if (window == "frmIzvestajNaloziChange") confirm(window);
+    };
+    ui.paths = {target.string()};
+    const auto value = [&](const std::string& sql) { return shell::SQL(db, sql).value().at(0, 0); };
+    const auto told = [&](const Texts& texts) {
+        std::string shown;
+        for (const std::string& text : ui.shown) shown += "\n" + text;
+        return complain(ui.shown == texts, ("told otherwise:" + shown).c_str());
+    };
+    // The file as it stands: its bytes, and the file itself, which a file written again would replace.
+    const auto standing = [&] {
+        struct stat file {};
+        return std::pair(testing_support::fileBytes(target), ::stat(target.c_str(), &file) == 0 ? file.st_ino : 0);
+    };
+    testing_support::asUnprivilegedUser([&] {
+        batchOfOneItem();
+        const auto placed = standing();
+        int complaints =
+            told({"dialog|" + vocab::CTITSAVEFILE,
+                  "info|" + vocab::CPORGRESKA + "|" + vocab::CPORNALOZIZACUVANIPODNESENI + "\r\n" +
+                      vocab::CPORFAJLIMENEPOTVRDENO + target.string() + ": Permission denied\r\n" +
+                      vocab::CPORFAJLPROVERENPOVTORNO,
+                  "preview|1"}) +
+            complain(placed.first == expected, "the file not in place with its bytes") +
+            complain(value("SELECT group_concat(Obrazec || ':' || DatumNaPodnesuvanje, ' ') FROM Nalozi") ==
+                         "60:20261210 70:20261210",
+                     "the orders not stored as submitted") +
+            complain(value("SELECT count(*) || ' ' || Pateka || ' ' || Sodrzina FROM FajloviVoCekanje") ==
+                         "1 " + target.string() + " " + expected,
+                     "the batch's row not kept with its path and file");
+        ui.shown.clear();
+        treasury::writeAwaitingFiles();
+        complaints += told({"info|" + vocab::CPORUSPEH + "|" + vocab::CPORNALOZIPRETHODNAPRATKA + "\r\n" +
+                            vocab::CPORFAJLVEKESTOI + target.string()}) +
+                      complain(value("SELECT count(*) FROM FajloviVoCekanje") == "0",
+                               "the row not gone after the check") +
+                      complain(standing() == placed, "the file written again");
+        // Its rights back where the check ran as its owner, so that it can be
+        // removed; a superuser removes it as it is.
+        std::error_code ignored;
+        fs::permissions(stick, fs::perms::owner_all, ignored);
+        return complaints;
+    });
+    fs::permissions(stick, fs::perms::owner_all);
 }
 
 // Nothing is stored before the file has a name, nor when the file cannot be
