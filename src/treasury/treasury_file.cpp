@@ -37,7 +37,7 @@ outcome::Result<std::vector<std::string>> takenNames(const std::string& folder) 
 
 // The file of orders stored with it: asked for, stored with the orders,
 // then written from what is stored. Whether it stands at its path (then
-// input.savedFile names it), so that its specification follows.
+// input.savedFile names it), so that its order specification follows.
 bool storedBatchFile(Mode mode, TreasuryKind kind, TreasuryFileInput& input, const OrderInserts& inserts,
                      const std::string& folder, const ProposedName& proposal, const ui::FileFilter& filter) {
     const auto path = shell::askDataFile(folder, proposal.name, filter);

@@ -11,9 +11,9 @@
 
 namespace treasury {
 
-// What of the payer the file and its specification carry: the abbreviation
+// What of the payer the file and its order specification carry: the abbreviation
 // (the file's name and header), the treasury kind (header and layout), the
-// name, seat and programme (the specification); then `rowFields`, what a
+// name, seat and programme (the order specification); then `rowFields`, what a
 // producer's rows or stored orders carry besides. A producer reads the payer
 // again for them before its file (registers/payer_as_loaded.h).
 std::vector<registers::PayerField> filePayerFields(std::initializer_list<registers::PayerField> rowFields = {});
@@ -37,7 +37,7 @@ std::string trezorFolder();
 // With a producer's `inserts`, the orders and the file itself are stored in
 // one transaction after the dialog, and the file is written from what is
 // stored (treasury/stored_batch.h): once they are stored the orders always
-// reach a file the user is told of, now or at a later check. The
+// reach a file the user is told of, now or at a later check. The order
 // specification follows a file that stands at its path, also one whose name
 // the disk did not confirm (said; input.LUSPEH then stays false).
 void NAPRAVIFAJL(Mode mode, TreasuryFileInput& input, const OrderInserts& inserts = {});

@@ -155,7 +155,7 @@ TEST_F(PaidOrdersDialog, AFileThatCannotFollowTheCommittedOrdersIsOfferedAgain) 
 // A folder that takes the file but cannot be synced (written into, not
 // read): the orders stand, the file stands at its path with its bytes, and
 // one message says its name is not confirmed, with the reason; the batch's
-// row stays and the specification follows. The next check finds the same
+// row stays and the order specification follows. The next check finds the same
 // bytes there and lets the row go without writing the file again.
 TEST_F(PaidOrdersDialog, AFileWhoseFolderCannotBeSyncedStandsAndItsBatchAwaitsTheNextCheck) {
     using testing_support::complain;
